@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace dirloom {
+
+inline constexpr int kExitAllFolders = 0;
+inline constexpr int kExitSomeFailed = 1;
+inline constexpr int kExitWrongFormat = 2;
+inline constexpr int kExitUsage = 64;
+
+// dirloom-cli [--dry-run] [--drive X=DIR]... FILE...
+// Returns the process's exit status.
+int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
+           std::ostream& err);
+
+}  // namespace dirloom

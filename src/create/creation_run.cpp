@@ -1,0 +1,75 @@
+#include "create/creation_run.h"
+
+#include <algorithm>
+
+#include "create/folder_path.h"
+#include "create/format_guidance.h"
+#include "create/read_text_file.h"
+#include "create/reading_pass.h"
+#include "platform/error_report.h"
+
+namespace dirloom {
+
+Text DoneMessage(const std::vector<FolderFailure>& failures) {
+  Text message = u"Done.";
+  if (failures.empty()) return message;
+  message +=
+      u"\r\r" + ToText(static_cast<long long>(failures.size())) +
+      (failures.size() == 1 ? u" folder could not be created:" : u" folders could not be created:");
+  const size_t listed = std::min(failures.size(), kMaxListedFailures);
+  for (size_t i = 0; i < listed; ++i) {
+    const Text& path = failures[i].path;
+    message += u"\r" + (path.empty() ? Text(u"(empty path)") : path) + u" (" +
+               FromUtf8(failures[i].reason) + u")";
+  }
+  if (failures.size() > listed) {
+    message += u"\rand " + ToText(static_cast<long long>(failures.size() - listed)) + u" more.";
+  }
+  return message;
+}
+
+CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context) {
+  StepRunner steps(context.ui, u"PushButton2_Click");
+  CreationRunResult result;
+  std::vector<Text> collected;
+
+  // Reading pass: every file is read and checked before any folder is made.
+  for (const Text& entry : entries) {
+    Text text;
+    // A file that exists but cannot be read is reported once and gives no paths.
+    if (!steps.Run(112, [&] { text = ReadTextFile(context.fs, entry); })) continue;
+    switch (CollectPaths(text, &collected)) {
+      case FirstLine::kPasses:
+        break;
+      case FirstLine::kMissing:
+        steps.Report(118,
+                     u"Subscript out of range: there is no first line to check, because "
+                     u"the file was not found:\r\n" +
+                         entry);
+        break;
+      case FirstLine::kFails:
+        ShowFormatGuidance(context.ui, context.shell, context.help_address);
+        result.stopped_by_guidance = true;
+        result.error_reports = steps.reports();
+        return result;
+    }
+  }
+  result.collected = collected.size();
+
+  // Creation pass, in the order the paths were gathered.
+  FolderContext folders{context.fs, context.resolver};
+  for (const Text& collected_path : collected) {
+    const Text path = CleanPath(collected_path);
+    if (FolderExists(folders, path)) continue;
+    CreateReport report;
+    CreateFolderPath(folders, path, &report);
+    if (!report.exists_at_end) result.failures.push_back({path, std::move(report.reason)});
+  }
+
+  if (entries.empty()) context.ui.MessageBox(u"No files added.", kStyleOk);
+  context.ui.MessageBox(DoneMessage(result.failures), kStyleOk);
+  result.error_reports = steps.reports();
+  return result;
+}
+
+}  // namespace dirloom

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "create/list_path.h"
+#include "platform/file_system.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+namespace dirloom {
+
+struct CreationContext {
+  FileSystem& fs;
+  const PathResolver& resolver;
+  Ui& ui;
+  Shell& shell;
+  Text help_address;  // the help page, offered with the format guidance
+};
+
+struct FolderFailure {
+  Text path;
+  std::string reason;
+};
+
+struct CreationRunResult {
+  bool stopped_by_guidance = false;     // a file failed the first-line check: nothing created
+  size_t collected = 0;                 // paths gathered by the reading pass
+  std::vector<FolderFailure> failures;  // folders missing at the end, with the OS's reason
+  int error_reports = 0;
+};
+
+// Most failed folders the closing message names one by one.
+inline constexpr size_t kMaxListedFailures = 20;
+
+// "Done.", followed by the folders that could not be created when there are any.
+Text DoneMessage(const std::vector<FolderFailure>& failures);
+
+// "Start Creating Folders": reads every listed folder-list file in order, gathers the
+// folder paths of their lines, then creates every folder that does not exist yet, parents
+// first, and says "Done.". A file of the wrong shape stops the run before anything is
+// created and shows the format guidance.
+CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context);
+
+}  // namespace dirloom

@@ -1,0 +1,50 @@
+#include "create/read_text_file.h"
+
+namespace dirloom {
+namespace {
+
+Text DecodeUtf16(std::string_view bytes, bool low_byte_first) {
+  Text text(bytes.size() / 2, u'\0');
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char first = data[2 * i];
+    const unsigned char second = data[2 * i + 1];
+    text[i] = low_byte_first ? static_cast<char16_t>(first | (second << 8))
+                             : static_cast<char16_t>((first << 8) | second);
+  }
+  return text;
+}
+
+bool HasNonAscii(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Text DecodeListBytes(std::string_view bytes) {
+  if (bytes.empty()) return Text();
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  if (first == 0xFE && bytes.size() >= 2 && static_cast<unsigned char>(bytes[1]) == 0xFF) {
+    return DecodeUtf16(bytes, /*low_byte_first=*/false);
+  }
+  if (first == 0xFF || first == 0xFE) return DecodeUtf16(bytes, /*low_byte_first=*/true);
+  const bool utf8_mark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  if ((utf8_mark || HasNonAscii(bytes)) && IsValidUtf8(bytes)) return FromUtf8(bytes);
+  return DecodeAnsi(bytes);
+}
+
+Text ReadTextFile(FileSystem& fs, const Text& path) {
+  const auto stat = fs.Stat(path);
+  if (!stat) return Text();
+  // A folder has no bytes of its own to read, as on Windows, where its length is 0.
+  if (stat->size <= 0 || (stat->attributes & kAttrDirectory)) return kEmptyFileText;
+  const std::string bytes = fs.ReadBytes(path);
+  // Emptied since it was measured: still a file of no bytes.
+  if (bytes.empty()) return kEmptyFileText;
+  return DecodeListBytes(bytes);
+}
+
+}  // namespace dirloom

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "platform/text.h"
+
+namespace dirloom {
+
+inline constexpr char16_t kEmptyFileText[] = u"empty file";
+
+// The text of a folder-list file's bytes. FF FE and a lone leading FF or FE: UTF-16 low
+// byte first; FE FF: UTF-16 high byte first; valid UTF-8 that holds a non-ASCII byte or
+// starts with its byte-order mark: UTF-8; anything else: the ANSI code page. A byte-order
+// mark stays in the text. A final odd byte of UTF-16 is dropped.
+Text DecodeListBytes(std::string_view bytes);
+
+// The whole content of a folder-list file as text: "" when no file or folder of that path
+// exists, "empty file" when it has no bytes. Raises Failure when it exists but cannot be
+// read.
+Text ReadTextFile(FileSystem& fs, const Text& path);
+
+}  // namespace dirloom

@@ -1,0 +1,41 @@
+#include "platform/console/console_ui.h"
+
+namespace dirloom {
+
+std::string TerminalText(const Text& text) {
+  Text lines;
+  lines.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r') {
+      lines.push_back(u'\n');
+      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      lines.push_back(text[i]);
+    }
+  }
+  return ToUtf8(lines);
+}
+
+Answer ConsoleUi::MessageBox(const Text& text, int style, const Text& caption) {
+  const std::string body = TerminalText(text);
+  if (style == kStyleYesNo) {
+    err_ << body << " [No]\n";
+    return Answer::kNo;
+  }
+  const bool closing_message = style == kStyleOk && text.rfind(u"Done.", 0) == 0;
+  std::ostream& stream = closing_message ? out_ : err_;
+  if (style == kStyleExclamation)
+    stream << TerminalText(caption.empty() ? kAppTitle : caption) << ": ";
+  stream << body;
+  if (body.empty() || body.back() != '\n') stream << '\n';
+  stream.flush();
+  return Answer::kOk;
+}
+
+Text ConsoleUi::InputBox(const Text&, const Text&, const Text&) { return Text(); }
+
+Text ConsoleUi::OpenFileDialog(const OpenFileDialogRequest&) { return Text(); }
+
+Text ConsoleUi::BrowseFolder(const Text&) { return Text(); }
+
+}  // namespace dirloom

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/text.h"
+
+namespace dirloom {
+
+// Attribute bits, with the values the Windows file system gives them.
+inline constexpr uint32_t kAttrReadOnly = 0x1;
+inline constexpr uint32_t kAttrHidden = 0x2;
+inline constexpr uint32_t kAttrSystem = 0x4;
+inline constexpr uint32_t kAttrDirectory = 0x10;
+inline constexpr uint32_t kAttrArchive = 0x20;
+inline constexpr uint32_t kAttrNormal = 0x80;
+// A symbolic link or junction. Scans never enter a folder that carries it.
+inline constexpr uint32_t kAttrReparsePoint = 0x400;
+
+// Listing masks: plain files always come back; these bits add kinds of entry.
+inline constexpr uint32_t kListHidden = kAttrHidden;
+inline constexpr uint32_t kListSystem = kAttrSystem;
+inline constexpr uint32_t kListFolders = kAttrDirectory;
+
+struct FileStat {
+  uint32_t attributes = 0;
+  int64_t size = 0;
+};
+
+struct DirEntry {
+  Text name;
+  // What the listing already knows of the entry, so callers need no second query.
+  uint32_t attributes = 0;
+};
+
+// One directory listing in progress. Each listing owns its own state, so listings never
+// disturb each other, whatever runs in between.
+class DirectoryListing {
+ public:
+  virtual ~DirectoryListing() = default;
+  // The next matching entry, or nothing when the listing is done.
+  virtual std::optional<DirEntry> Next() = 0;
+};
+
+enum class CreateStatus {
+  kCreated,
+  kAlreadyExists,  // something (a folder or a file) has that name already
+  kPathNotFound,   // a folder on the way to it does not exist
+  kFailed,         // any other reason
+};
+
+struct CreateOutcome {
+  CreateStatus status = CreateStatus::kCreated;
+  std::string reason;  // the OS's words, for failures
+};
+
+// The file system, addressed by native paths.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Attributes and length of a file or folder (links followed; a link carries
+  // kAttrReparsePoint besides its target's kind), or nothing when the query fails.
+  virtual std::optional<FileStat> Stat(const Text& path) = 0;
+
+  // Lists `path`, which may end in a wildcard pattern ("dir/*.txt"); a path ending in a
+  // separator lists everything in that folder; a path without wildcards names one entry.
+  // `mask` adds hidden, system and folder entries to the plain files. "." and ".." are never
+  // returned. A missing folder lists nothing; a folder that exists but cannot be read
+  // raises Failure.
+  virtual std::unique_ptr<DirectoryListing> List(const Text& path, uint32_t mask) = 0;
+
+  // Creates one folder whose parent exists.
+  virtual CreateOutcome CreateFolder(const Text& path) = 0;
+
+  // The whole file as bytes; raises Failure when it cannot be opened or read.
+  virtual std::string ReadBytes(const Text& path) = 0;
+};
+
+}  // namespace dirloom

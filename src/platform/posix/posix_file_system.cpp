@@ -1,0 +1,213 @@
+#include "platform/posix/posix_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/failure.h"
+#include "platform/pattern.h"
+
+namespace dirloom {
+namespace {
+
+// The bytes of a native path, or false when the text cannot name a file (it holds U+0000,
+// which the C API would silently cut the path at).
+bool ToNative(const Text& path, std::string* native) {
+  if (path.find(u'\0') != Text::npos) return false;
+  *native = ToUtf8(path);
+  return true;
+}
+
+bool IsHiddenName(std::string_view name) { return !name.empty() && name[0] == '.'; }
+
+uint32_t AttributesOf(const struct stat& st) {
+  uint32_t attributes = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
+  if ((st.st_mode & 0222) == 0) attributes |= kAttrReadOnly;
+  return attributes;
+}
+
+// Attributes of `native` (whose last name is `name`), links followed and marked.
+std::optional<FileStat> StatNative(const std::string& native, std::string_view name) {
+  struct stat st;
+  if (lstat(native.c_str(), &st) != 0) return std::nullopt;
+  FileStat result;
+  if (S_ISLNK(st.st_mode)) {
+    struct stat target;
+    result.attributes = kAttrReparsePoint;
+    if (stat(native.c_str(), &target) == 0) {
+      result.attributes |= AttributesOf(target);
+      result.size = target.st_size;
+    } else {
+      result.attributes |= kAttrArchive;  // a dangling link is still an entry, like a file
+    }
+  } else {
+    result.attributes = AttributesOf(st);
+    result.size = st.st_size;
+  }
+  if (IsHiddenName(name)) result.attributes |= kAttrHidden;
+  return result;
+}
+
+std::string_view LastName(std::string_view path) {
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool PassesMask(uint32_t attributes, uint32_t mask) {
+  if ((attributes & kAttrDirectory) && !(mask & kListFolders)) return false;
+  if ((attributes & kAttrHidden) && !(mask & kListHidden)) return false;
+  if ((attributes & kAttrSystem) && !(mask & kListSystem)) return false;
+  return true;
+}
+
+Text ErrnoText(int error) { return FromUtf8(std::strerror(error)); }
+
+class EmptyListing : public DirectoryListing {
+ public:
+  std::optional<DirEntry> Next() override { return std::nullopt; }
+};
+
+class SingleListing : public DirectoryListing {
+ public:
+  explicit SingleListing(DirEntry entry) : entry_(std::move(entry)) {}
+  std::optional<DirEntry> Next() override {
+    if (done_) return std::nullopt;
+    done_ = true;
+    return entry_;
+  }
+
+ private:
+  DirEntry entry_;
+  bool done_ = false;
+};
+
+class FolderListing : public DirectoryListing {
+ public:
+  FolderListing(DIR* dir, std::string folder, Text pattern, uint32_t mask)
+      : dir_(dir), folder_(std::move(folder)), pattern_(std::move(pattern)), mask_(mask) {}
+  ~FolderListing() override { closedir(dir_); }
+  FolderListing(const FolderListing&) = delete;
+  FolderListing& operator=(const FolderListing&) = delete;
+
+  std::optional<DirEntry> Next() override {
+    while (const dirent* entry = readdir(dir_)) {
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      Text text_name = FromUtf8(name);
+      if (!MatchesPattern(text_name, pattern_)) continue;
+      uint32_t attributes;
+      if (entry->d_type == DT_DIR) {
+        attributes = kAttrDirectory;
+      } else if (entry->d_type == DT_REG) {
+        attributes = kAttrArchive;
+      } else {
+        // Links, unknown types and special files need a look at the entry itself.
+        const auto st = StatNative(folder_ + std::string(name), name);
+        if (!st) continue;  // gone since it was listed
+        attributes = st->attributes;
+      }
+      if (IsHiddenName(name)) attributes |= kAttrHidden;
+      if (!PassesMask(attributes, mask_)) continue;
+      return DirEntry{std::move(text_name), attributes};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  DIR* dir_;
+  std::string folder_;  // ends with "/"
+  Text pattern_;
+  uint32_t mask_;
+};
+
+}  // namespace
+
+std::optional<FileStat> PosixFileSystem::Stat(const Text& path) {
+  std::string native;
+  if (!ToNative(path, &native) || native.empty()) return std::nullopt;
+  return StatNative(native, LastName(native));
+}
+
+std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32_t mask) {
+  std::string native;
+  if (!ToNative(path, &native) || native.empty()) return std::make_unique<EmptyListing>();
+  const size_t slash = native.rfind('/');
+  std::string folder = slash == std::string::npos ? "./" : native.substr(0, slash + 1);
+  const std::string pattern = slash == std::string::npos ? native : native.substr(slash + 1);
+  if (pattern.empty()) return List(path + u"*", mask);
+  const Text text_pattern = FromUtf8(pattern);
+  if (!HasWildcard(text_pattern)) {
+    const auto st = StatNative(native, pattern);
+    if (!st || !PassesMask(st->attributes, mask)) return std::make_unique<EmptyListing>();
+    return std::make_unique<SingleListing>(DirEntry{text_pattern, st->attributes});
+  }
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::make_unique<EmptyListing>();
+    throw Failure(u"Cannot list the folder \"" + FromUtf8(folder) + u"\": " + ErrnoText(errno));
+  }
+  return std::make_unique<FolderListing>(dir, std::move(folder), text_pattern, mask);
+}
+
+CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
+  std::string native;
+  if (!ToNative(path, &native)) return {CreateStatus::kFailed, "the path holds a NUL character"};
+  if (mkdir(native.c_str(), 0777) == 0) return {CreateStatus::kCreated, {}};
+  const int error = errno;
+  switch (error) {
+    case EEXIST:
+      return {CreateStatus::kAlreadyExists, std::strerror(error)};
+    case ENOENT:
+    case ENOTDIR:  // a file stands where a parent folder should be
+      return {CreateStatus::kPathNotFound, std::strerror(error)};
+    default:
+      return {CreateStatus::kFailed, std::strerror(error)};
+  }
+}
+
+std::string PosixFileSystem::ReadBytes(const Text& path) {
+  std::string native;
+  if (!ToNative(path, &native)) throw Failure(u"The path holds a NUL character.");
+  // Non-blocking open, so a named pipe listed by mistake cannot hang the program.
+  const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    throw Failure(u"Cannot open \"" + path + u"\": " + ErrnoText(errno));
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    const int error = errno;
+    close(fd);
+    throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(error));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(fd);
+    throw Failure(u"\"" + path +
+                  (S_ISDIR(st.st_mode) ? Text(u"\" is a folder, not a file.")
+                                       : Text(u"\" is not a regular file.")));
+  }
+  std::string bytes;
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t filled = 0;
+  while (true) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew
+    const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      close(fd);
+      throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(error));
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  close(fd);
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace dirloom

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace dirloom {
+
+// The file system of Linux and other POSIX systems. Names are UTF-8 on disk. A name that
+// starts with "." is hidden; nothing is a system file.
+class PosixFileSystem : public FileSystem {
+ public:
+  std::optional<FileStat> Stat(const Text& path) override;
+  std::unique_ptr<DirectoryListing> List(const Text& path, uint32_t mask) override;
+  CreateOutcome CreateFolder(const Text& path) override;
+  std::string ReadBytes(const Text& path) override;
+};
+
+}  // namespace dirloom

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dirloom {
+
+// The program's text: UTF-16 code units, so "the Nth character" means the Nth code unit.
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// Invalid UTF-8 sequences become U+FFFD.
+Text FromUtf8(std::string_view utf8);
+// Lone surrogates become U+FFFD.
+std::string ToUtf8(TextView text);
+
+// Strict check: true only for well-formed UTF-8 (no overlongs, no surrogates, <= U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// 8-bit text in the system's ANSI code page; Windows-1252 where the OS has no such notion.
+Text DecodeAnsi(std::string_view bytes);
+Text DecodeWindows1252(std::string_view bytes);
+
+// Decimal text of a whole number, as message texts show counts and line labels.
+Text ToText(long long number);
+
+}  // namespace dirloom

@@ -1,0 +1,109 @@
+#include "app/cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/posix/posix_file_system.h"
+#include "support/temp_dir.h"
+
+namespace dirloom {
+namespace {
+
+using testing::IsFolder;
+using testing::TempDir;
+
+class CliTest : public ::testing::Test {
+ protected:
+  int Run(std::vector<std::string> args) {
+    out_.str({});
+    err_.str({});
+    return RunCli(args, fs_, out_, err_);
+  }
+  std::string List(std::string_view name, std::string_view bytes) {
+    return ToUtf8(lists_.Write(name, bytes));
+  }
+  std::string Drive() const { return "C=" + drive_.path().string(); }
+
+  TempDir lists_;
+  TempDir drive_;
+  PosixFileSystem fs_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(CliTest, CreatesFoldersAndSaysDoneOnStdout) {
+  const std::string list = List("l.txt", "C:\\a\\b\r\nC:\\c\r\n");
+  EXPECT_EQ(Run({"--drive", Drive(), list}), kExitAllFolders);
+  EXPECT_EQ(out_.str(), "Done.\n");
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_TRUE(IsFolder(drive_ / "a/b"));
+  EXPECT_TRUE(IsFolder(drive_ / "c"));
+}
+
+TEST_F(CliTest, PosixListsNeedNoDriveMap) {
+  const std::string target = (drive_ / "native/deep").string();
+  EXPECT_EQ(Run({List("p.txt", target + "\n")}), kExitAllFolders);
+  EXPECT_TRUE(IsFolder(target));
+}
+
+TEST_F(CliTest, DryRunCreatesNothingAndPrintsWhatItWould) {
+  drive_.MakeFolder("exists");
+  const std::string list = List("l.txt", "C:\\exists\nC:\\exists\\new\\deep\nC:\\other\n");
+  EXPECT_EQ(Run({"--dry-run", "--drive=" + Drive(), list}), kExitAllFolders);
+  const std::string root = drive_.path().string();
+  EXPECT_EQ(out_.str(),
+            root + "/exists/new\n" + root + "/exists/new/deep\n" + root + "/other\nDone.\n");
+  EXPECT_FALSE(IsFolder(drive_ / "exists/new"));
+  EXPECT_FALSE(IsFolder(drive_ / "other"));
+}
+
+TEST_F(CliTest, ExitStatusTellsWhatHappened) {
+  drive_.Write("blocker", "x");
+  const std::string good = List("good.txt", "C:\\fine\n");
+  const std::string blocked = List("blocked.txt", "C:\\blocker\\sub\n");
+  const std::string wrong = List("wrong.txt", "newfolder1\n");
+
+  EXPECT_EQ(Run({"--drive", Drive(), good, blocked}), kExitSomeFailed);
+  EXPECT_EQ(out_.str().rfind("Done.\n\n1 folder could not be created:\n", 0), 0u) << out_.str();
+
+  EXPECT_EQ(Run({"--drive", Drive(), good, wrong}), kExitWrongFormat);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_NE(err_.str().find("It should not look like: \nnewfolder1"), std::string::npos);
+  EXPECT_NE(err_.str().find("Would you like to see the help file? [No]"), std::string::npos);
+
+  EXPECT_EQ(Run({"--drive", Drive(), ToUtf8(lists_.Native("gone.txt")), good}), kExitSomeFailed);
+  EXPECT_NE(err_.str().find("Application Error: Subscript out of range"), std::string::npos);
+  EXPECT_NE(err_.str().find("at line 118\n\nPlease email"), std::string::npos);
+}
+
+TEST_F(CliTest, UsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{}, "no FILE given"},
+      {{"--dry-run"}, "no FILE given"},
+      {{"--frobnicate", "x"}, "unknown option --frobnicate"},
+      {{"--drive"}, "--drive needs a value"},
+      {{"--drive", "CC=/tmp", "x"}, "--drive takes X=DIR"},
+      {{"--drive", "C=/no/such/folder", "x"}, "is not a folder"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), kExitUsage) << c.reason;
+    EXPECT_NE(err_.str().find(c.reason), std::string::npos) << err_.str();
+  }
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_NE(out_.str().find("Usage: dirloom-cli"), std::string::npos);
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out_.str().rfind("dirloom-cli ", 0), 0u);
+}
+
+TEST_F(CliTest, DoubleDashEndsOptions) {
+  const std::string list = List("-odd.txt", "C:\\x\n");
+  EXPECT_EQ(Run({"--drive", Drive(), "--", list}), kExitAllFolders);
+}
+
+}  // namespace
+}  // namespace dirloom

@@ -1,0 +1,210 @@
+#include "create/creation_run.h"
+
+#include <gtest/gtest.h>
+
+#include "create/format_guidance.h"
+#include "platform/error_report.h"
+#include "platform/posix/posix_file_system.h"
+#include "support/fake_ui.h"
+#include "support/recording_file_system.h"
+#include "support/temp_dir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace dirloom {
+namespace {
+
+using testing::FakeShell;
+using testing::FakeUi;
+using testing::IsFolder;
+using testing::RecordingFileSystem;
+using testing::TempDir;
+
+constexpr char16_t kRunLocation[] = u"Dirweave11/7/2013.Form1.PushButton2_Click";
+
+// Lists live in one temporary folder; drive C: is another, so nothing leaves the test.
+class CreationRunTest : public ::testing::Test {
+ protected:
+  CreationRunTest() : recording_(posix_) { resolver_.MapDrive(u'C', drive_.Native()); }
+
+  CreationRunResult Run(const std::vector<Text>& entries) {
+    CreationContext context{recording_, resolver_, ui_, shell_, u"/help/index.html"};
+    return RunCreation(entries, context);
+  }
+  Text List(std::string_view name, std::string_view bytes) { return lists_.Write(name, bytes); }
+
+  TempDir lists_;
+  TempDir drive_;
+  PosixFileSystem posix_;
+  RecordingFileSystem recording_;
+  PathResolver resolver_;
+  FakeUi ui_;
+  FakeShell shell_;
+};
+
+TEST_F(CreationRunTest, EmptyListSaysSoThenDone) {
+  const auto result = Run({});
+  EXPECT_EQ(ui_.Texts(), (std::vector<Text>{u"No files added.", u"Done."}));
+  EXPECT_EQ(ui_.messages[0].style, kStyleOk);
+  EXPECT_EQ(ui_.messages[0].caption, u"");  // the application's title
+  EXPECT_TRUE(result.failures.empty());
+}
+
+TEST_F(CreationRunTest, ThreeFoldersFromOneCrLfList) {
+  const Text list =
+      List("list.txt", "C:\\test\\newfolder1\r\nC:\\test\\newfolder2\r\nC:\\test\\newfolder3\r\n");
+  const auto result = Run({list});
+  EXPECT_EQ(result.collected, 3u);
+  EXPECT_EQ(ui_.Texts(), std::vector<Text>{u"Done."});
+  for (const char* name : {"test/newfolder1", "test/newfolder2", "test/newfolder3"}) {
+    EXPECT_TRUE(IsFolder(drive_ / name)) << name;
+  }
+  // C:\test is made while the first path is created, then the folders in file order.
+  const std::vector<Text> expected{
+      drive_.Native("test/newfolder1"), drive_.Native("test"), drive_.Native("test/newfolder1"),
+      drive_.Native("test/newfolder2"), drive_.Native("test/newfolder3")};
+  EXPECT_EQ(recording_.attempts, expected);
+}
+
+TEST_F(CreationRunTest, AllFilesAreReadBeforeAnyFolderIsCreated) {
+  const Text a = List("a.txt", "C:\\a1\nC:\\a2\n");
+  const Text b = List("b.txt", "C:\\b1\n");
+  Run({a, b, a});
+  EXPECT_EQ(recording_.attempts,
+            (std::vector<Text>{drive_.Native("a1"), drive_.Native("a2"), drive_.Native("b1")}));
+}
+
+TEST_F(CreationRunTest, WrongFirstLineInALaterFileCreatesNothing) {
+  const Text good = List("good.txt", "C:\\would\\be\\made\n");
+  const Text bad = List("bad.txt", "newfolder1\nnewfolder2\n");
+  ui_.answers = {Answer::kYes};
+  const auto result = Run({good, bad});
+  EXPECT_TRUE(result.stopped_by_guidance);
+  EXPECT_TRUE(recording_.attempts.empty());
+  EXPECT_FALSE(IsFolder(drive_ / "would"));
+  ASSERT_EQ(ui_.messages.size(), 2u);  // guidance and question; no "Done."
+  EXPECT_EQ(ui_.messages[0].text, FormatGuidanceText());
+  EXPECT_EQ(ui_.messages[1].text, u"Would you like to see the help file?");
+  EXPECT_EQ(ui_.messages[1].style, kStyleYesNo);
+  ASSERT_EQ(shell_.opened.size(), 1u);
+  EXPECT_EQ(shell_.opened[0].target, u"/help/index.html");
+}
+
+TEST_F(CreationRunTest, ZeroByteFileStopsTheRun) {
+  const Text earlier = List("earlier.txt", "C:\\x\n");
+  const auto result = Run({earlier, List("zero.txt", "")});
+  EXPECT_TRUE(result.stopped_by_guidance);
+  EXPECT_FALSE(IsFolder(drive_ / "x"));
+  EXPECT_TRUE(shell_.opened.empty());  // the question was answered No
+}
+
+TEST_F(CreationRunTest, MissingFileIsReportedOnceAndTheRunGoesOn) {
+  const Text good = List("good.txt", "C:\\made\n");
+  const Text missing = lists_.Native("deleted.txt");
+  const auto result = Run({missing, good});
+  EXPECT_TRUE(IsFolder(drive_ / "made"));
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[0].style, kStyleExclamation);
+  EXPECT_EQ(ui_.messages[0].caption, u"Application Error");
+  const Text& report = ui_.messages[0].text;
+  EXPECT_NE(report.find(missing), Text::npos);
+  EXPECT_NE(report.find(Text(u"\r\nin ") + kRunLocation + u" at line 118\r\r"), Text::npos);
+  EXPECT_EQ(ui_.messages[1].text, u"Done.");
+  EXPECT_EQ(result.error_reports, 1);
+}
+
+TEST_F(CreationRunTest, UnreadableFileGivesOneReportAndNoPaths) {
+  if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every file";
+  const Text first = List("first.txt", "C:\\from-first\n");
+  const Text locked = List("locked.txt", "C:\\from-locked\n");
+  chmod(ToUtf8(locked).c_str(), 0);
+  Run({first, locked});
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_NE(ui_.messages[0].text.find(u" at line 112\r\r"), Text::npos);
+  // The previous file's paths are not gathered a second time.
+  EXPECT_EQ(recording_.attempts, std::vector<Text>{drive_.Native("from-first")});
+}
+
+TEST_F(CreationRunTest, LineHandlingFromFileToFolder) {
+  const Text list = List("odd.txt",
+                         "C:/slashes/become/separators\n"
+                         "   \n"
+                         "\n"
+                         "C:\\Bob's \"quoted\" <odd>?\n"
+                         "  C:\\trimmed  \n"
+                         "C:\\trailing\\\n"
+                         "C:\\doubled\\\\\n");
+  const auto result = Run({list});
+  EXPECT_EQ(result.collected, 5u);
+  EXPECT_TRUE(result.failures.empty());
+  for (const char* name :
+       {"slashes/become/separators", "Bobs quoted odd", "trimmed", "trailing", "doubled"}) {
+    EXPECT_TRUE(IsFolder(drive_ / name)) << name;
+  }
+}
+
+TEST_F(CreationRunTest, LineEndingsGiveTheSamePaths) {
+  Run({List("crlf.txt", "C:\\e\\one\r\nC:\\e\\two\r\n")});
+  const auto crlf_attempts = recording_.attempts;
+  std::filesystem::remove_all(drive_ / "e");
+  recording_.attempts.clear();
+  Run({List("lf.txt", "C:\\e\\one\nC:\\e\\two\n")});
+  EXPECT_EQ(recording_.attempts, crlf_attempts);
+  recording_.attempts.clear();
+  Run({List("cr.txt", "C:\\e\\three\rC:\\e\\four\r")});  // one line: C:\e\threeC:\e\four
+  EXPECT_TRUE(IsFolder(drive_ / "e/threeC:/e/four"));
+}
+
+TEST_F(CreationRunTest, DuplicatesAreCreatedOnce) {
+  const Text a = List("a.txt", "C:\\same\n");
+  const Text b = List("b.txt", "C:\\same\n");
+  Run({a, b});
+  EXPECT_EQ(recording_.attempts, std::vector<Text>{drive_.Native("same")});
+}
+
+TEST_F(CreationRunTest, FoldersThatCouldNotBeCreatedAreListedAfterDone) {
+  drive_.Write("blocker", "a file, not a folder");
+  const Text list = List("list.txt", "C:\\ok\nC:\\blocker\nC:\\blocker\\sub\nQ:\\nowhere\n");
+  const auto result = Run({list});
+  EXPECT_TRUE(IsFolder(drive_ / "ok"));
+  ASSERT_EQ(result.failures.size(), 3u);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  const Text& done = ui_.messages[0].text;
+  EXPECT_EQ(done.find(u"Done.\r\r3 folders could not be created:\rC:\\blocker ("), 0u)
+      << ToUtf8(done);
+  EXPECT_NE(done.find(u"\rC:\\blocker\\sub ("), Text::npos);
+  EXPECT_NE(done.find(u"\rQ:\\nowhere (drive Q: is not mapped"), Text::npos);
+}
+
+TEST(DoneMessageTest, ListsAtMostTwentyThenCounts) {
+  EXPECT_EQ(DoneMessage({}), u"Done.");
+  EXPECT_EQ(DoneMessage({{u"C:\\x", "Permission denied"}}),
+            u"Done.\r\r1 folder could not be created:\rC:\\x (Permission denied)");
+  std::vector<FolderFailure> many(25, FolderFailure{u"C:\\f", "r"});
+  const Text message = DoneMessage(many);
+  size_t lines = 0;
+  for (const char16_t c : message) lines += c == u'\r';
+  EXPECT_EQ(lines, 2u + 1u + 20u);
+  EXPECT_NE(message.find(u"25 folders could not be created:"), Text::npos);
+  EXPECT_EQ(message.substr(message.size() - 12), u"\rand 5 more.");
+}
+
+TEST(FormatGuidanceTest, TextAndQuestionAsShown) {
+  EXPECT_EQ(FormatGuidanceText(),
+            u"The *contents* of your text files should look like:\r"
+            u"C:\\test\\newfolder1\rC:\\test\\newfolder2\rC:\\test\\newfolder3\r\r"
+            u"It should not look like: \rnewfolder1\rnewfolder2\rnewfolder3\r\r");
+  FakeUi ui;
+  FakeShell shell;
+  ShowFormatGuidance(ui, shell, u"page");
+  EXPECT_TRUE(shell.opened.empty());
+  ui.answers = {Answer::kYes};
+  ShowFormatGuidance(ui, shell, u"page");
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].working_folder, u"C:\\");
+}
+
+}  // namespace
+}  // namespace dirloom

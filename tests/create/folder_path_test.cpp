@@ -1,0 +1,110 @@
+#include "create/folder_path.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/posix/posix_file_system.h"
+#include "support/recording_file_system.h"
+#include "support/temp_dir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace dirloom {
+namespace {
+
+using testing::IsFolder;
+using testing::RecordingFileSystem;
+using testing::TempDir;
+
+// Drive C: is a temporary folder, so the Windows-style examples run on the real disk.
+class FolderPathTest : public ::testing::Test {
+ protected:
+  FolderPathTest() : recording_(posix_) { resolver_.MapDrive(u'C', drive_.Native()); }
+
+  Text Host(std::string_view relative) const { return drive_.Native(relative); }
+
+  TempDir drive_;
+  PosixFileSystem posix_;
+  RecordingFileSystem recording_;
+  PathResolver resolver_;
+  FolderContext context_{recording_, resolver_};
+};
+
+TEST_F(FolderPathTest, FolderExistsOnlyForFolders) {
+  drive_.MakeFolder("dir");
+  drive_.Write("file", "x");
+  EXPECT_TRUE(FolderExists(context_, u"C:\\dir"));
+  EXPECT_TRUE(FolderExists(context_, u"C:\\"));
+  EXPECT_FALSE(FolderExists(context_, u"C:\\file"));
+  EXPECT_FALSE(FolderExists(context_, u"C:\\missing"));
+  EXPECT_FALSE(FolderExists(context_, u"Q:\\dir"));  // unmapped drive
+  EXPECT_FALSE(FolderExists(context_, u"\\\\server\\share"));
+}
+
+TEST_F(FolderPathTest, MissingChainIsCreatedOutermostFirst) {
+  CreateReport report;
+  EXPECT_TRUE(CreateFolderPath(context_, u"C:\\a\\b\\c", &report));
+  EXPECT_TRUE(report.exists_at_end);
+  EXPECT_TRUE(IsFolder(drive_ / "a/b/c"));
+  // Each missing folder is attempted twice at most: before and after its parents exist.
+  EXPECT_EQ(recording_.attempts,
+            (std::vector<Text>{Host("a/b/c"), Host("a/b"), Host("a"), Host("a/b"), Host("a/b/c")}));
+}
+
+TEST_F(FolderPathTest, ExistingFolderOrFileCountsAsDone) {
+  drive_.MakeFolder("there");
+  drive_.Write("file", "x");
+  CreateReport report;
+  EXPECT_TRUE(CreateFolderPath(context_, u"C:\\there", &report));
+  EXPECT_TRUE(report.exists_at_end);
+  EXPECT_TRUE(CreateFolderPath(context_, u"C:\\file", &report));
+  EXPECT_FALSE(report.exists_at_end);  // the run lists it as not created
+  EXPECT_EQ(recording_.attempts.size(), 2u);
+}
+
+TEST_F(FolderPathTest, TrailingBackslashCreatesTheFolderButReportsFalse) {
+  CreateReport report;
+  EXPECT_FALSE(CreateFolderPath(context_, u"C:\\new\\x\\", &report));
+  EXPECT_TRUE(IsFolder(drive_ / "new/x"));
+  EXPECT_TRUE(report.exists_at_end);
+}
+
+TEST_F(FolderPathTest, FileInTheWayStopsTheChain) {
+  drive_.Write("blocked", "x");
+  CreateReport report;
+  EXPECT_FALSE(CreateFolderPath(context_, u"C:\\blocked\\sub\\deep", &report));
+  EXPECT_FALSE(report.exists_at_end);
+  EXPECT_NE(report.reason.find("a file is in the way"), std::string::npos) << report.reason;
+}
+
+TEST_F(FolderPathTest, NoParentToCreateEndsTheAttempt) {
+  CreateReport report;
+  EXPECT_FALSE(CreateFolderPath(context_, u"Q:\\x", &report));  // Q: does not exist
+  EXPECT_NE(report.reason.find("not mapped"), std::string::npos);
+  EXPECT_EQ(recording_.attempts.size(), 0u);  // an unmapped drive never reaches the disk
+  EXPECT_FALSE(CreateFolderPath(context_, u"", &report));
+  EXPECT_FALSE(report.exists_at_end);
+}
+
+TEST_F(FolderPathTest, DeniedParentIsTheReasonGiven) {
+  if (testing::RunningAsRoot()) GTEST_SKIP() << "root writes everywhere";
+  const Text locked = drive_.MakeFolder("locked");
+  chmod(ToUtf8(locked).c_str(), 0555);
+  CreateReport report;
+  EXPECT_FALSE(CreateFolderPath(context_, u"C:\\locked\\a\\b", &report));
+  EXPECT_FALSE(report.exists_at_end);
+  EXPECT_NE(report.reason.find("ermission denied"), std::string::npos) << report.reason;
+}
+
+TEST_F(FolderPathTest, ManyLevelsOnAMissingDriveEndAtOnce) {
+  // Every parent of this path is missing, down to a drive that does not exist.
+  Text path = u"Q:";
+  for (int i = 0; i < 200000; ++i) path += u"\\d";
+  CreateReport report;
+  EXPECT_FALSE(CreateFolderPath(context_, path, &report));
+  EXPECT_FALSE(report.exists_at_end);
+}
+
+}  // namespace
+}  // namespace dirloom

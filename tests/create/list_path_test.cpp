@@ -1,0 +1,48 @@
+#include "create/list_path.h"
+
+#include <gtest/gtest.h>
+
+namespace dirloom {
+namespace {
+
+#ifndef _WIN32
+TEST(PathResolverTest, ListPathsBecomeHostPaths) {
+  PathResolver resolver;
+  resolver.MapDrive(u'c', u"/srv/c");
+  struct Case {
+    Text list_path;
+    PathResolver::Status status;
+    Text native;
+  };
+  const Case cases[] = {
+      {u"C:\\test\\newfolder1", PathResolver::Status::kOk, u"/srv/c/test/newfolder1"},
+      {u"c:\\a", PathResolver::Status::kOk, u"/srv/c/a"},
+      {u"C:\\", PathResolver::Status::kOk, u"/srv/c/"},
+      {u"C:", PathResolver::Status::kOk, u"/srv/c/"},
+      {u"C:testnew", PathResolver::Status::kOk, u"/srv/c/testnew"},
+      {u"C:\\a\\..\\..\\..\\etc", PathResolver::Status::kOk, u"/srv/c/etc"},  // stays on the drive
+      {u"C:\\a\\.\\b\\", PathResolver::Status::kOk, u"/srv/c/a/b"},
+      {u"D:\\a", PathResolver::Status::kUnmappedDrive, u""},
+      {u"\\tmp\\x", PathResolver::Status::kOk, u"/tmp/x"},
+      {u"relative\\x", PathResolver::Status::kOk, u"relative/x"},
+      {u"\\\\server\\share", PathResolver::Status::kInvalid, u""},
+      {Text(u"C:\\a\0b", 6), PathResolver::Status::kInvalid, u""},
+  };
+  for (const Case& c : cases) {
+    const auto result = resolver.Resolve(c.list_path);
+    EXPECT_EQ(result.status, c.status) << ToUtf8(c.list_path);
+    if (c.status == PathResolver::Status::kOk)
+      EXPECT_EQ(result.native, c.native);
+    else
+      EXPECT_FALSE(result.reason.empty());
+  }
+}
+
+TEST(PathResolverTest, UnmappedDriveNamesTheFix) {
+  PathResolver resolver;
+  EXPECT_NE(resolver.Resolve(u"q:\\x").reason.find("--drive Q=DIR"), std::string::npos);
+}
+#endif
+
+}  // namespace
+}  // namespace dirloom

@@ -1,0 +1,94 @@
+#include "create/reading_pass.h"
+
+#include <gtest/gtest.h>
+
+namespace dirloom {
+namespace {
+
+TEST(FirstLineTest, DriveFirstLinesPass) {
+  struct Case {
+    Text line;
+    bool passes;
+  };
+  const Case cases[] = {
+      {u"C:\\test\\newfolder1", true},
+      {u"C:", true},
+      {u"x:whatever", true},
+      {u"\uFEFFC:\\a", true},  // a byte-order mark is looked past
+      {u"newfolder1", false},
+      {u" C:\\a", false},
+      {u"1:\\a", false},
+      {u"\\\\server\\share", false},
+      {u"\"C:\\a\"", false},
+      {u"", false},
+      {u"C", false},
+      {u"empty file", false},
+#ifndef _WIN32
+      {u"/tmp/x", true},
+      {u"/", true},
+      {u"//server/share", false},
+#endif
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstLinePasses(c.line), c.passes) << ToUtf8(c.line);
+}
+
+TEST(CollectPathsTest, LinesBecomePaths) {
+  struct Case {
+    const char* name;
+    Text text;
+    std::vector<Text> expected;
+  };
+  const Case cases[] = {
+      {"CR LF with empty last line",
+       u"C:\\test\\newfolder1\r\nC:\\test\\newfolder2\r\nC:\\test\\newfolder3\r\n",
+       {u"C:\\test\\newfolder1", u"C:\\test\\newfolder2", u"C:\\test\\newfolder3"}},
+      {"LF alone", u"C:\\a\nC:\\b", {u"C:\\a", u"C:\\b"}},
+      {"CR alone joins the lines", u"C:\\a\rC:\\b\r", {u"C:\\aC:\\b"}},
+      {"blank and space-only lines skipped, tab kept",
+       u"C:\\a\n\n   \n\t\n  C:\\b  ",
+       {u"C:\\a", u"\t", u"  C:\\b  "}},
+      {"one trailing separator dropped",
+       u"C:\\a\\\nC:\\b\\\\\nC:\\c\\ \nC:/d/",
+       {u"C:\\a", u"C:\\b\\", u"C:\\c\\ ", u"C:/d"}},
+      {"only the first line is checked",
+       u"C:\\a\nrelative\n\\rooted\n\\\\unc\\s",
+       {u"C:\\a", u"relative", u"\\rooted", u"\\\\unc\\s"}},
+      {"byte-order mark kept out of the path", u"\uFEFFC:\\a", {u"C:\\a"}},
+      {"a lone backslash line", u"C:\\a\n\\", {u"C:\\a", u""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Text> collected;
+    EXPECT_EQ(CollectPaths(c.text, &collected), FirstLine::kPasses) << c.name;
+    EXPECT_EQ(collected, c.expected) << c.name;
+  }
+}
+
+TEST(CollectPathsTest, WrongShapeAndMissingTextCollectNothing) {
+  std::vector<Text> collected{u"C:\\earlier"};
+  EXPECT_EQ(CollectPaths(u"newfolder1\nC:\\x", &collected), FirstLine::kFails);
+  EXPECT_EQ(CollectPaths(u"empty file", &collected), FirstLine::kFails);
+  EXPECT_EQ(CollectPaths(u"\r\nC:\\x", &collected), FirstLine::kFails);
+  EXPECT_EQ(CollectPaths(u"", &collected), FirstLine::kMissing);
+  EXPECT_EQ(collected, std::vector<Text>{u"C:\\earlier"});
+}
+
+TEST(CleanPathTest, CharactersRemovedAndSlashesTurned) {
+  struct Case {
+    Text collected;
+    Text cleaned;
+  };
+  const Case cases[] = {
+      {u"C:/test/new", u"C:\\test\\new"},
+      {u"C:\\Bob's files", u"C:\\Bobs files"},
+      {u"\"C:\\quoted\"", u"C:\\quoted"},
+      {u"C:\\wh?at<is>this", u"C:\\whatisthis"},
+      {u"  C:\\c\\ ", u"C:\\c\\"},
+      {u"C:\\keep:*|\tthese", u"C:\\keep:*|\tthese"},
+      {u"???", u""},
+      {u"   ", u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CleanPath(c.collected), c.cleaned) << ToUtf8(c.collected);
+}
+
+}  // namespace
+}  // namespace dirloom

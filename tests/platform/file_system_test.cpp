@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/failure.h"
+#include "platform/native_path.h"
+#include "platform/posix/posix_file_system.h"
+#include "support/temp_dir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace dirloom {
+namespace {
+
+using testing::TempDir;
+
+std::vector<Text> Names(FileSystem& fs, const Text& path, uint32_t mask) {
+  std::vector<Text> names;
+  auto listing = fs.List(path, mask);
+  while (auto entry = listing->Next()) names.push_back(entry->name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class FileSystemTest : public ::testing::Test {
+ protected:
+  PosixFileSystem fs_;
+  TempDir dir_;
+};
+
+TEST_F(FileSystemTest, ListingMasksAddHiddenFilesAndFolders) {
+  dir_.Write("a.txt", "x");
+  dir_.Write("B.TXT", "x");
+  dir_.Write(".secret.txt", "x");
+  dir_.Write("notes.md", "x");
+  dir_.MakeFolder("sub.txt");
+  dir_.MakeFolder(".hidden");
+  const Text folder = dir_.Native() + kNativeSeparator;
+
+  EXPECT_EQ(Names(fs_, folder + u"*.txt", 0), (std::vector<Text>{u"B.TXT", u"a.txt"}));
+  EXPECT_EQ(Names(fs_, folder + u"*.txt", kListHidden | kListSystem),
+            (std::vector<Text>{u".secret.txt", u"B.TXT", u"a.txt"}));
+  EXPECT_EQ(Names(fs_, folder, kListFolders),
+            (std::vector<Text>{u"B.TXT", u"a.txt", u"notes.md", u"sub.txt"}));
+  EXPECT_EQ(Names(fs_, folder + u"*.*", kListFolders | kListHidden).size(), 6u);
+}
+
+TEST_F(FileSystemTest, ListingReportsKindsWithoutAnotherQuery) {
+  dir_.MakeFolder("real");
+  dir_.Write("file", "x");
+  std::filesystem::create_directory_symlink(dir_ / "real", dir_ / "link");
+  std::vector<std::pair<Text, uint32_t>> seen;
+  auto listing = fs_.List(dir_.Native() + u"/*", kListFolders);
+  while (auto entry = listing->Next()) seen.emplace_back(entry->name, entry->attributes);
+  std::sort(seen.begin(), seen.end());
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].first, u"file");
+  EXPECT_FALSE(seen[0].second & kAttrDirectory);
+  EXPECT_EQ(seen[1].first, u"link");
+  EXPECT_TRUE(seen[1].second & kAttrReparsePoint);  // never entered by scans
+  EXPECT_EQ(seen[2].first, u"real");
+  EXPECT_EQ(seen[2].second & (kAttrDirectory | kAttrReparsePoint), kAttrDirectory);
+}
+
+TEST_F(FileSystemTest, ListingWithoutWildcardNamesOneEntry) {
+  dir_.MakeFolder("Folder");
+  dir_.MakeFolder(".hid");
+  EXPECT_EQ(Names(fs_, dir_.Native("Folder"), kListFolders), std::vector<Text>{u"Folder"});
+  EXPECT_TRUE(Names(fs_, dir_.Native(".hid"), kListFolders).empty());
+  EXPECT_TRUE(Names(fs_, dir_.Native("missing"), kListFolders).empty());
+  EXPECT_TRUE(Names(fs_, dir_.Native("missing/*.*"), kListFolders).empty());
+}
+
+TEST_F(FileSystemTest, UnreadableFolderRaisesInsteadOfListingNothing) {
+  if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every folder";
+  const Text locked = dir_.MakeFolder("locked");
+  chmod(ToUtf8(locked).c_str(), 0);
+  EXPECT_THROW(fs_.List(locked + u"/*", 0), Failure);
+}
+
+TEST_F(FileSystemTest, CreateFolderTellsMissingParentsApart) {
+  dir_.Write("file", "x");
+  EXPECT_EQ(fs_.CreateFolder(dir_.Native("new")).status, CreateStatus::kCreated);
+  EXPECT_EQ(fs_.CreateFolder(dir_.Native("new")).status, CreateStatus::kAlreadyExists);
+  EXPECT_EQ(fs_.CreateFolder(dir_.Native("a/b")).status, CreateStatus::kPathNotFound);
+  EXPECT_EQ(fs_.CreateFolder(dir_.Native("file/sub")).status, CreateStatus::kPathNotFound);
+  const CreateOutcome nul = fs_.CreateFolder(dir_.Native("x") + Text(1, u'\0') + u"y");
+  EXPECT_EQ(nul.status, CreateStatus::kFailed);
+  EXPECT_FALSE(testing::IsFolder(dir_ / "x"));
+}
+
+TEST_F(FileSystemTest, StatAndReadBytes) {
+  const Text file = dir_.Write("data.bin", std::string("a\0b\xFF", 4));
+  const auto stat = fs_.Stat(file);
+  ASSERT_TRUE(stat);
+  EXPECT_EQ(stat->size, 4);
+  EXPECT_FALSE(stat->attributes & kAttrDirectory);
+  EXPECT_EQ(fs_.ReadBytes(file), std::string("a\0b\xFF", 4));
+  EXPECT_TRUE(fs_.Stat(dir_.Native())->attributes & kAttrDirectory);
+  EXPECT_FALSE(fs_.Stat(dir_.Native("missing")));
+  EXPECT_FALSE(fs_.Stat(Text()));
+  EXPECT_THROW(fs_.ReadBytes(dir_.Native("missing")), Failure);
+  EXPECT_THROW(fs_.ReadBytes(dir_.Native()), Failure);
+}
+
+#ifndef _WIN32
+TEST_F(FileSystemTest, NamedPipeIsRefusedWithoutBlocking) {
+  const std::string fifo = (dir_ / "pipe").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_THROW(fs_.ReadBytes(FromUtf8(fifo)), Failure);
+}
+#endif
+
+}  // namespace
+}  // namespace dirloom

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/shell.h"
+#include "platform/ui.h"
+
+namespace dirloom::testing {
+
+struct ShownMessage {
+  Text text;
+  int style;
+  Text caption;
+};
+
+// Records every message box and answers questions from a script (No when it runs out).
+class FakeUi : public Ui {
+ public:
+  Answer MessageBox(const Text& text, int style, const Text& caption) override {
+    messages.push_back({text, style, caption});
+    if (style != kStyleYesNo) return Answer::kOk;
+    if (answers.empty()) return Answer::kNo;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  Text InputBox(const Text& prompt, const Text& default_text, const Text&) override {
+    prompts.push_back(prompt + u"|" + default_text);
+    if (inputs.empty()) return Text();
+    Text input = inputs.front();
+    inputs.pop_front();
+    return input;
+  }
+  Text OpenFileDialog(const OpenFileDialogRequest& request) override {
+    dialog_requests.push_back(request);
+    return dialog_result;
+  }
+  Text BrowseFolder(const Text&) override { return browse_result; }
+  void ProcessEvents() override { ++events_processed; }
+  int MousePointer() const override { return pointer; }
+  void SetMousePointer(int kind) override { pointer = kind; }
+
+  std::vector<Text> Texts() const {
+    std::vector<Text> texts;
+    for (const auto& message : messages) texts.push_back(message.text);
+    return texts;
+  }
+
+  std::vector<ShownMessage> messages;
+  std::deque<Answer> answers;
+  std::deque<Text> inputs;
+  std::vector<Text> prompts;
+  std::vector<OpenFileDialogRequest> dialog_requests;
+  Text dialog_result;
+  Text browse_result;
+  int events_processed = 0;
+  int pointer = kPointerDefault;
+};
+
+struct OpenRequest {
+  Text target;
+  Text working_folder;
+};
+
+class FakeShell : public Shell {
+ public:
+  void Open(const Text& target, const Text& working_folder) override {
+    opened.push_back({target, working_folder});
+  }
+  std::vector<OpenRequest> opened;
+};
+
+}  // namespace dirloom::testing

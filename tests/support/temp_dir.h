@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace dirloom::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the
+// end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view relative) const { return path_ / relative; }
+  // The native path of `relative` as the program's text.
+  Text Native(std::string_view relative = {}) const;
+
+  // Writes `bytes` to `relative`, creating its folders; returns its native text.
+  Text Write(std::string_view relative, std::string_view bytes) const;
+  Text MakeFolder(std::string_view relative) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+bool IsFolder(const std::filesystem::path& path);
+bool RunningAsRoot();
+
+}  // namespace dirloom::testing
