@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/text.h"
@@ -41,6 +42,7 @@ class MemoryFileList : public FileList {
   Text ItemText(size_t position) const override { return entries_.at(position - 1); }
   std::optional<size_t> SelectedPosition() const override { return selected_; }
   void Remove(size_t position) override {
+    if (position == 0 || position > entries_.size()) throw std::out_of_range("no such entry");
     entries_.erase(entries_.begin() + static_cast<long>(position - 1));
   }
   void Clear() override { entries_.clear(); }
