@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/posix/posix_file_system.h"
+#include "platform/native_file_system.h"
 #include "support/temp_dir.h"
 
 namespace dirloom {
@@ -27,7 +27,7 @@ class CliTest : public ::testing::Test {
 
   TempDir lists_;
   TempDir drive_;
-  PosixFileSystem fs_;
+  NativeFileSystem fs_;
   std::ostringstream out_;
   std::ostringstream err_;
 };

@@ -4,7 +4,7 @@
 
 #include "create/format_guidance.h"
 #include "platform/error_report.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/native_file_system.h"
 #include "support/fake_ui.h"
 #include "support/recording_file_system.h"
 #include "support/temp_dir.h"
@@ -37,7 +37,7 @@ class CreationRunTest : public ::testing::Test {
 
   TempDir lists_;
   TempDir drive_;
-  PosixFileSystem posix_;
+  NativeFileSystem posix_;
   RecordingFileSystem recording_;
   PathResolver resolver_;
   FakeUi ui_;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix/posix_file_system.h"
+#include "platform/native_file_system.h"
 #include "support/recording_file_system.h"
 #include "support/temp_dir.h"
 
@@ -25,7 +25,7 @@ class FolderPathTest : public ::testing::Test {
   Text Host(std::string_view relative) const { return drive_.Native(relative); }
 
   TempDir drive_;
-  PosixFileSystem posix_;
+  NativeFileSystem posix_;
   RecordingFileSystem recording_;
   PathResolver resolver_;
   FolderContext context_{recording_, resolver_};

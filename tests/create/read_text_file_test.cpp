@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/native_file_system.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -52,7 +52,7 @@ TEST(DecodeListBytesTest, FirstBytesChooseTheEncoding) {
 
 TEST(ReadTextFileTest, MissingEmptyAndFolder) {
   TempDir dir;
-  PosixFileSystem fs;
+  NativeFileSystem fs;
   EXPECT_EQ(ReadTextFile(fs, dir.Native("missing.txt")), u"");
   EXPECT_EQ(ReadTextFile(fs, dir.Write("zero.txt", "")), u"empty file");
   // The ten characters themselves read the same as a file of no bytes.
@@ -64,7 +64,7 @@ TEST(ReadTextFileTest, MissingEmptyAndFolder) {
 TEST(ReadTextFileTest, UnreadableFileRaises) {
   if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every file";
   TempDir dir;
-  PosixFileSystem fs;
+  NativeFileSystem fs;
   const Text path = dir.Write("locked.txt", "C:\\x");
   chmod(ToUtf8(path).c_str(), 0);
   EXPECT_THROW(ReadTextFile(fs, path), Failure);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix/posix_file_system.h"
+#include "platform/native_file_system.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
@@ -34,7 +34,7 @@ TEST(RootFixTest, DoubledSeparatorAfterARootIsRepaired) {
 
 TEST(HasBadFileNameTest, OnlyPathsWhoseAttributesCannotBeReadAreBad) {
   testing::TempDir dir;
-  PosixFileSystem fs;
+  NativeFileSystem fs;
   EXPECT_FALSE(HasBadFileName(fs, dir.Write("a.txt", "x")));
   EXPECT_FALSE(HasBadFileName(fs, dir.Native()));  // a folder passes
   EXPECT_TRUE(HasBadFileName(fs, dir.Native("gone.txt")));

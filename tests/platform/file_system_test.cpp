@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "platform/failure.h"
+#include "platform/native_file_system.h"
 #include "platform/native_path.h"
-#include "platform/posix/posix_file_system.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -27,7 +27,7 @@ std::vector<Text> Names(FileSystem& fs, const Text& path, uint32_t mask) {
 
 class FileSystemTest : public ::testing::Test {
  protected:
-  PosixFileSystem fs_;
+  NativeFileSystem fs_;
   TempDir dir_;
 };
 
