@@ -96,7 +96,7 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(form.ListView1->model()->columnCount(), 0);
     form.Form_Load();
     QCOMPARE(form.windowTitle(), QStringLiteral("Dirloom"));
-    QVERIFY(!form.windowIcon().isNull());
+    QVERIFY(!form.windowIcon().pixmap(32).isNull());
     QCOMPARE(form.Text2->toPlainText(), QString());
     QCOMPARE(form.ListView1->model()->columnCount(), 1);
     QCOMPARE(form.ListView1->model()->headerData(0, Qt::Horizontal).toString(),

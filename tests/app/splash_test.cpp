@@ -1,6 +1,6 @@
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
