@@ -12,7 +12,8 @@ namespace dirloom::testing {
 
 // Passes every call to the real file system, except that it refuses to list chosen folders
 // and can slip extra entries into folder listings, as a file system whose contents change
-// while it is scanned would. Notes every listing asked for and counts attribute queries.
+// while it is scanned would, and to read chosen files. Notes every listing asked for and counts
+// attribute queries.
 class FaultyFileSystem : public FileSystem {
  public:
   explicit FaultyFileSystem(FileSystem& real) : real_(real) {}
@@ -31,12 +32,17 @@ class FaultyFileSystem : public FileSystem {
     return std::make_unique<ExtendedListing>(std::move(listing), extra->second);
   }
   CreateOutcome CreateFolder(const Text& path) override { return real_.CreateFolder(path); }
-  std::string ReadBytes(const Text& path) override { return real_.ReadBytes(path); }
+  std::string ReadBytes(const Text& path) override {
+    if (locked.count(path) != 0) throw Failure(u"Cannot open \"" + path + u"\": locked");
+    return real_.ReadBytes(path);
+  }
 
   // Folders (with their closing separator) whose listing raises Failure.
   std::set<Text> refused;
   // Entries that a folder listing (of the folder with its closing separator) returns last.
   std::map<Text, std::vector<DirEntry>> extra_entries;
+  // Files that exist but cannot be read, as when another program holds them locked.
+  std::set<Text> locked;
   std::vector<Text> listed;
   int stats = 0;
 
