@@ -10,6 +10,7 @@
 
 #include "platform/native_file_system.h"
 #include "support/temp_dir.h"
+#include "support/tree.h"
 
 namespace dirloom {
 namespace {
@@ -28,6 +29,9 @@ class CliTest : public ::testing::Test {
     return ToUtf8(lists_.Write(name, bytes));
   }
   std::string Drive() const { return "C=" + drive_.path().string(); }
+  std::string Native(std::string_view relative) const {
+    return ToUtf8(testing::NativeIn(lists_, relative));
+  }
 
   TempDir lists_;
   TempDir drive_;
@@ -115,28 +119,30 @@ TEST_F(CliTest, ListFilesShowsWhatFoldersStandForWithoutReadingAnything) {
   lists_.Write("tree/notes.md", "x");
   lists_.Write("tree/sub/b.txt", "x");
   lists_.Write("tree/.hidden/c.txt", "x");
-  const std::string tree = (lists_ / "tree").string();
-  const std::string missing = (lists_ / "missing.txt").string();
+  testing::Hide(lists_ / "tree/.hidden");
+  const std::string tree = Native("tree");
+  const std::string missing = Native("missing.txt");
 
   // Folders as if dropped: every file of the tree, in the order of the arguments.
   EXPECT_EQ(Run({"--list-files", loose, tree + "/", missing}), kExitAllFolders);
-  const std::string a = tree + "/a.txt";
-  const std::string md = tree + "/notes.md";
+  const std::string a = Native("tree/a.txt");
+  const std::string md = Native("tree/notes.md");
+  const std::string b = Native("tree/sub/b.txt");
   const std::string files = out_.str();
   EXPECT_EQ(files.rfind(loose + "\n", 0), 0u) << files;
-  EXPECT_TRUE(files ==
-                  loose + "\n" + a + "\n" + md + "\n" + tree + "/sub/b.txt\n" + missing + "\n" ||
-              files == loose + "\n" + md + "\n" + a + "\n" + tree + "/sub/b.txt\n" + missing + "\n")
+  EXPECT_TRUE(files == loose + "\n" + a + "\n" + md + "\n" + b + "\n" + missing + "\n" ||
+              files == loose + "\n" + md + "\n" + a + "\n" + b + "\n" + missing + "\n")
       << files;
   EXPECT_EQ(err_.str(), "");
 
   // With an extension, as "Add All Text File(s) In Folder": letters in any case.
   EXPECT_EQ(Run({"--ext", "TXT", "--list-files", tree}), kExitAllFolders);
-  EXPECT_EQ(out_.str(), a + "\n" + tree + "/sub/b.txt\n");
+  EXPECT_EQ(out_.str(), a + "\n" + b + "\n");
   EXPECT_EQ(Run({"--ext=md", "--list-files", tree}), kExitAllFolders);
   EXPECT_EQ(out_.str(), md + "\n");
 }
 
+#ifndef _WIN32  // drive maps are for other systems than Windows
 TEST_F(CliTest, AFolderArgumentFeedsTheCreationRun) {
   lists_.Write("lists/one.txt", "C:\\from-one\n");
   lists_.Write("lists/deeper/two.txt", "C:\\from-two\n");
@@ -146,6 +152,7 @@ TEST_F(CliTest, AFolderArgumentFeedsTheCreationRun) {
   EXPECT_TRUE(IsFolder(drive_ / "from-one"));
   EXPECT_TRUE(IsFolder(drive_ / "from-two"));
 }
+#endif
 
 #ifndef _WIN32
 TEST_F(CliTest, AFolderThatCannotBeListedIsReportedAndTheExitSaysSo) {
@@ -154,7 +161,7 @@ TEST_F(CliTest, AFolderThatCannotBeListedIsReportedAndTheExitSaysSo) {
   lists_.MakeFolder("tree/locked");
   ASSERT_EQ(chmod((lists_ / "tree/locked").c_str(), 0), 0);
   EXPECT_EQ(Run({"--list-files", (lists_ / "tree").string()}), kExitSomeFailed);
-  EXPECT_EQ(out_.str(), (lists_ / "tree/a.txt").string() + "\n");
+  EXPECT_EQ(out_.str(), Native("tree/a.txt") + "\n");
   EXPECT_NE(err_.str().find("1 folder could not be listed and was skipped:"), std::string::npos);
 }
 #endif

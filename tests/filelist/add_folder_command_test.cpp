@@ -41,6 +41,8 @@ class AddFolderCommandTest : public testing::ListCommandTest {
       dir_.Write(file, "C:\\x\n");
     }
     dir_.MakeFolder("R/B/B1");
+    testing::Hide(dir_ / "R/.hidden.txt");
+    testing::Hide(dir_ / "R/.secret");
   }
 };
 

@@ -75,12 +75,13 @@ TEST_F(AddFolderTest, WithoutRecursionOnlyOneLevelIsAdded) {
 
 TEST_F(AddFolderTest, HiddenFoldersLinksAndOddNamesAreNotEntered) {
   dir_.MakeFolder("R/.hidden/inside");
+  testing::Hide(dir_ / "R/.hidden");
   dir_.MakeFolder("R/seen");
 #ifndef _WIN32
   dir_.MakeFolder("R/what?");
-#endif
   // A link back up the tree would make the gathering go round forever.
   std::filesystem::create_directory_symlink(dir_ / "R", dir_ / "R/seen/loop");
+#endif
   std::vector<UnlistedFolder> unlisted;
   EXPECT_EQ(Collect(fs_, "R", &unlisted), (std::vector<Text>{Folder("R"), Folder("R/seen")}));
   EXPECT_TRUE(unlisted.empty());
@@ -158,6 +159,7 @@ TEST_F(AddFolderTest, ListFilesGivesFilesOfOneFolderOnly) {
   dir_.Write("F/a.txt", "x");
   dir_.Write("F/READ.TXT", "x");
   dir_.Write("F/.hidden.txt", "x");
+  testing::Hide(dir_ / "F/.hidden.txt");
   dir_.Write("F/~lock.txt", "x");  // callers filter, not ListFiles
   dir_.Write("F/notes.md", "x");
   dir_.Write("F/sub.txt/inner.txt", "x");  // a folder, even with a matching name

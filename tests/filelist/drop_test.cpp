@@ -40,6 +40,8 @@ TEST_F(DropTest, AFolderAddsEveryFileOfItsTreeButTildeNames) {
                            "F/sub/deeper/c.md", "F/.dot/x.txt"}) {
     dir_.Write(file, "x");
   }
+  testing::Hide(dir_ / "F/.hidden");
+  testing::Hide(dir_ / "F/.dot");
   Drop({In("F")});
   EXPECT_EQ(list_.entries(), ExpectedScan(In("F"), Any));
   const auto& entries = list_.entries();
@@ -63,6 +65,7 @@ TEST_F(DropTest, FilesAndFoldersKeepTheDropsOrder) {
 
 TEST_F(DropTest, AHiddenFolderIsAddedAsAFile) {
   dir_.Write(".config/x.txt", "x");
+  testing::Hide(dir_ / ".config");
   Drop({In(".config")});
   EXPECT_EQ(list_.entries(), (std::vector<Text>{In(".config")}));
 }

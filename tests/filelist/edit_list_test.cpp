@@ -124,6 +124,7 @@ TEST_F(SamplesTest, EverySampleFileIsAppendedEachTime) {
   for (const char* file : {"Samples/a.txt", "Samples/~b.txt", "Samples/.c", "Samples/sub/d.txt"}) {
     dir_.Write(file, "x");
   }
+  testing::Hide(dir_ / "Samples/.c");
   list_.Append(u"earlier");
   Load();
   Load();

@@ -10,6 +10,10 @@
 #include "platform/text.h"
 #include "support/temp_dir.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace dirloom::testing {
 
 // The native text of `relative` (written with "/") inside `dir`.
@@ -19,6 +23,27 @@ inline Text NativeIn(const TempDir& dir, std::string_view relative) {
   text.push_back(kNativeSeparator);
   for (const char16_t c : FromUtf8(relative)) text.push_back(c == u'/' ? kNativeSeparator : c);
   return text;
+}
+
+// Hides a file or folder. Elsewhere than on Windows a name that starts with "." is hidden
+// already, so tests give hidden items such names on every platform.
+inline void Hide(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  SetFileAttributesW(path.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
+#else
+  (void)path;
+#endif
+}
+
+inline bool IsHidden(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+#else
+  const std::string name = path.filename().string();
+  return !name.empty() && name[0] == '.';
+#endif
 }
 
 // What a level-by-level scan of `root_text` must give, worked out with the standard
@@ -37,7 +62,7 @@ inline std::vector<Text> ExpectedScan(const Text& root_text,
         const std::string name = item.path().filename().string();
         const Text path = folder + kNativeSeparator + FromUtf8(name);
         if (fs::is_directory(item.symlink_status())) {
-          if (name[0] != '.') next.push_back(path);
+          if (!IsHidden(item.path())) next.push_back(path);
         } else if (!fs::is_directory(item.status()) && name[0] != '~' && take(name)) {
           entries.push_back(path);
         }
