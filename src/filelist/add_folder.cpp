@@ -49,10 +49,20 @@ Text BrowseFolder(Ui& ui, const Text& prompt) {
 
 void CollectSubfolders(FileSystem& fs, Ui& ui, std::vector<Text>& folders, bool recurse,
                        std::vector<UnlistedFolder>& unlisted) {
+  // One level at a time, and a loop rather than recursion, so that a tree thousands of
+  // levels deep cannot exhaust the stack. Each level is gathered only after every listing
+  // of the level above has ended.
   std::vector<Text> found;
+  size_t level_start = 0;
   for (const Text& folder : folders) ListSubfolders(fs, ui, folder, found, unlisted);
-  // The next level is gathered only after every listing of this one has ended.
-  if (recurse && !found.empty()) CollectSubfolders(fs, ui, found, true, unlisted);
+  while (recurse && level_start < found.size()) {
+    const size_t level_end = found.size();
+    for (size_t i = level_start; i < level_end; ++i) {
+      const Text folder = found[i];  // a copy: `found` grows meanwhile
+      ListSubfolders(fs, ui, folder, found, unlisted);
+    }
+    level_start = level_end;
+  }
   folders.reserve(folders.size() + found.size());
   for (Text& path : found) {
     ui.ProcessEvents();
