@@ -66,7 +66,7 @@ class FakeUi : public Ui {
   Text browse_result;
   int events_processed = 0;
   int pointer = kPointerDefault;
-  // Added: what the tests need to look inside a scan while it runs.
+  // For tests that look inside a command while it runs.
   std::vector<Text> browse_prompts;
   std::vector<int> pointer_history;
   std::function<void()> on_events;  // runs as a pending window event would
