@@ -137,6 +137,25 @@ TEST_F(AddFolderCommandTest, EntriesGoAfterWhatTheListHoldsWhenTheyArrive) {
   EXPECT_EQ(list_.entries(), (std::vector<Text>{In("R/a.txt")}));
 }
 
+TEST_F(AddFolderCommandTest, AScanStartedDuringAScanDisturbsNeither) {
+  for (const char* file : {"R/a.txt", "R/A/b.txt", "R/B/c.txt", "O/x.txt", "O/sub/y.txt"}) {
+    dir_.Write(file, "x");
+  }
+  // In the middle of the gathering the user drops another folder on the list.
+  bool dropped = false;
+  ui_.on_events = [&] {
+    if (dropped) return;
+    dropped = true;
+    ListCommandContext context{real_fs_, ui_, shell_, settings_, list_, u""};
+    DropPaths(context, {In("O")});
+  };
+  Run(u"txt", In("R"));
+  const std::vector<Text> expected_r = ExpectedScan(In("R"), EndsWithTxt);
+  std::vector<Text> expected{In("O/x.txt"), In("O/sub/y.txt")};
+  expected.insert(expected.end(), expected_r.begin(), expected_r.end());
+  EXPECT_EQ(list_.entries(), expected);
+}
+
 TEST_F(AddFolderCommandTest, UnlistableFoldersAreNamedInOneReportAndTheRestIsKept) {
   for (const char* file : {"R/a.txt", "R/A/b.txt", "R/B/c.txt", "R/C/d.txt", "R/B/B1/e.txt"}) {
     dir_.Write(file, "x");
