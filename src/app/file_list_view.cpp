@@ -1,5 +1,6 @@
 #include "app/file_list_view.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,6 +8,20 @@
 #include <stdexcept>
 
 namespace dirloom {
+
+std::optional<std::vector<Text>> DroppedPaths(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  std::vector<Text> paths;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return std::nullopt;
+    QString path = QDir::toNativeSeparators(url.toLocalFile());
+    // A folder may come with a closing separator; the entries join their own.
+    while (path.size() > 1 && path.endsWith(QDir::separator())) path.chop(1);
+    paths.push_back(path.toStdU16String());
+  }
+  if (paths.empty()) return std::nullopt;
+  return paths;
+}
 
 FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
   setModel(&model_);
@@ -58,15 +73,10 @@ void FileListView::keyPressEvent(QKeyEvent* event) {
 }
 
 // Dragged files and folders are taken by the window's drop handlers, not by the view's own
-// item moving.
-void FileListView::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
+// item moving; the window decides at every move whether the list takes them.
+void FileListView::dragEnterEvent(QDragEnterEvent* event) { emit DraggedOver(event); }
 
-void FileListView::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-  emit DraggedOver(event);
-}
+void FileListView::dragMoveEvent(QDragMoveEvent* event) { emit DraggedOver(event); }
 
 void FileListView::dropEvent(QDropEvent* event) { emit Dropped(event); }
 

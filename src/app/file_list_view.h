@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QMimeData>
 #include <QTreeView>
+#include <optional>
+#include <vector>
 
 #include "app/file_list_model.h"
 #include "filelist/file_list.h"
 
 namespace dirloom {
+
+// The native paths of the files and folders a drag offers, or nothing when it offers
+// something else (text, web addresses, anything that is not a local file).
+std::optional<std::vector<Text>> DroppedPaths(const QMimeData* data);
 
 // The list control of the main window: a report-style list of the entries, and the file
 // list that the commands work on.

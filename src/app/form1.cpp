@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "app/twips.h"
 #include "create/format_guidance.h"
+#include "filelist/list_commands.h"
 #include "platform/qt/qt_text.h"
 
 namespace dirloom {
@@ -93,6 +94,8 @@ void Form1::LayOut() {
   Text2->setObjectName(QStringLiteral("Text2"));
   Text2->setGeometry(PxRect(240, 300, 7320, 855));
   Text2->setPlainText(QStringLiteral("Text2"));
+  // The pane shows a file as the program reads it; typing there would change nothing.
+  Text2->setReadOnly(true);
   PushButton2 =
       MakeButton(this, "PushButton2", tr("Start Creating Folders"), PxRect(120, 4995, 7800, 405));
 
@@ -191,16 +194,61 @@ void Form1::PushButton2_Click() {
                        context_.program_folder);
 }
 
-// The commands below are wired by the list's own work.
-void Form1::PushButton3_Click() {}
-void Form1::PushButton4_Click() {}
-void Form1::PushButton5_Click() {}
-void Form1::PushButton6_Click() {}
-void Form1::ListView1_Click() {}
-void Form1::ListView1_DblClick() {}
-void Form1::ListView1_KeyDown(int, Qt::KeyboardModifiers) {}
-void Form1::ListView1_OLEDragOver(QDragMoveEvent*) {}
-void Form1::ListView1_OLEDragDrop(QDropEvent*) {}
+ListCommandContext Form1::ListContext() {
+  return ListCommandContext{context_.fs,       *ui_,       context_.shell,
+                            context_.settings, *ListView1, context_.program_folder};
+}
+
+void Form1::PushButton3_Click() {
+  auto context = ListContext();
+  PushButton3Click(context);
+}
+
+void Form1::PushButton4_Click() {
+  auto context = ListContext();
+  PushButton4Click(context);
+}
+
+void Form1::PushButton5_Click() {
+  auto context = ListContext();
+  PushButton5Click(context);
+}
+
+void Form1::PushButton6_Click() {
+  auto context = ListContext();
+  PushButton6Click(context);
+}
+
+void Form1::ListView1_Click() {
+  auto context = ListContext();
+  if (const auto text = PreviewSelected(context)) Text2->setPlainText(ToQString(*text));
+}
+
+void Form1::ListView1_DblClick() { RemoveSelected(*ListView1); }
+
+void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers) {
+  // Delete with or without Shift, Ctrl or Alt.
+  if (key == Qt::Key_Delete) RemoveSelected(*ListView1);
+}
+
+void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
+  if (AcceptsDrag(DroppedPaths(event->mimeData()).has_value())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
+  const auto paths = DroppedPaths(event->mimeData());
+  if (!paths) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  auto context = ListContext();
+  DropPaths(context, *paths);
+}
 
 void Form1::PushButton1_MouseMove() { PointerCue(*ui_, kPointerCustom); }
 void Form1::PushButton2_MouseMove() { PointerCue(*ui_, kPointerCustom); }

@@ -12,6 +12,7 @@
 #include "app/home_page.h"
 #include "app/skin_framework.h"
 #include "app/splash.h"
+#include "filelist/list_commands.h"
 #include "platform/file_system.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/window_pointer.h"
@@ -90,6 +91,7 @@ class Form1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  ListCommandContext ListContext();
   void LayOut();
   void Wire();
   void WatchPointerMoves();
