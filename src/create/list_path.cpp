@@ -7,11 +7,11 @@
 namespace dirloom {
 namespace {
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
 char16_t DriveKey(char16_t letter) { return FoldCase(letter); }
 
 #ifndef _WIN32
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
 // The names of `rest` joined under `root` with "/", with "." dropped and ".." stopping at
 // the root, as Windows treats paths below a drive or the root.
 Text JoinUnderRoot(Text root, TextView rest) {

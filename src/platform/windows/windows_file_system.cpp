@@ -1,0 +1,182 @@
+#include "platform/windows/windows_file_system.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/failure.h"
+#include "platform/windows/system_message.h"
+#include "platform/windows/wide_path.h"
+
+namespace dirloom {
+namespace {
+
+Text FromWide(const wchar_t* text) { return Text(reinterpret_cast<const char16_t*>(text)); }
+
+bool PassesMask(uint32_t attributes, uint32_t mask) {
+  if ((attributes & kAttrDirectory) && !(mask & kListFolders)) return false;
+  if ((attributes & kAttrHidden) && !(mask & kListHidden)) return false;
+  if ((attributes & kAttrSystem) && !(mask & kListSystem)) return false;
+  return true;
+}
+
+bool IsDotEntry(const wchar_t* name) {
+  return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+// Errors after which a listing simply finds nothing: no match, no such folder or drive.
+bool MeansNothingThere(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_NO_MORE_FILES:
+    case ERROR_INVALID_NAME:  // a name the system refuses cannot exist
+    case ERROR_INVALID_DRIVE:
+    case ERROR_NOT_READY:  // a drive without a medium
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_DIRECTORY:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class EmptyListing : public DirectoryListing {
+ public:
+  std::optional<DirEntry> Next() override { return std::nullopt; }
+};
+
+// One FindFirstFileExW search; the handle lives exactly as long as the listing.
+class FindListing : public DirectoryListing {
+ public:
+  FindListing(HANDLE handle, const WIN32_FIND_DATAW& first, uint32_t mask)
+      : handle_(handle), data_(first), mask_(mask) {}
+  ~FindListing() override { FindClose(handle_); }
+  FindListing(const FindListing&) = delete;
+  FindListing& operator=(const FindListing&) = delete;
+
+  std::optional<DirEntry> Next() override {
+    while (!done_) {
+      if (pending_) {
+        pending_ = false;
+      } else if (!FindNextFileW(handle_, &data_)) {
+        done_ = true;  // the end, or a read error half-way: what was listed stays listed
+        break;
+      }
+      if (IsDotEntry(data_.cFileName)) continue;
+      const uint32_t attributes = data_.dwFileAttributes;
+      if (!PassesMask(attributes, mask_)) continue;
+      return DirEntry{FromWide(data_.cFileName), attributes};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  HANDLE handle_;
+  WIN32_FIND_DATAW data_;
+  uint32_t mask_;
+  bool pending_ = true;  // data_ holds the first entry, not yet returned
+  bool done_ = false;
+};
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+}  // namespace
+
+std::optional<FileStat> WindowsFileSystem::Stat(const Text& path) {
+  const auto wide = ToWidePath(path);
+  if (!wide || wide->empty()) return std::nullopt;
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  FileStat stat;
+  stat.attributes = data.dwFileAttributes;
+  stat.size =
+      static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+  return stat;
+}
+
+std::unique_ptr<DirectoryListing> WindowsFileSystem::List(const Text& path, uint32_t mask) {
+  if (path.empty()) return std::make_unique<EmptyListing>();
+  if (path.back() == u'\\' || path.back() == u'/') return List(path + u"*", mask);
+  const auto wide = ToWidePath(path);
+  if (!wide) return std::make_unique<EmptyListing>();
+  WIN32_FIND_DATAW first;
+  const HANDLE handle =
+      FindFirstFileExW(wide->c_str(), FindExInfoBasic, &first, FindExSearchNameMatch, nullptr, 0);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (MeansNothingThere(error)) return std::make_unique<EmptyListing>();
+    const size_t separator = path.find_last_of(u"\\/");
+    const Text folder = separator == Text::npos ? Text(u".") : path.substr(0, separator + 1);
+    throw Failure(u"Cannot list the folder \"" + folder + u"\": " + SystemMessage(error));
+  }
+  return std::make_unique<FindListing>(handle, first, mask);
+}
+
+CreateOutcome WindowsFileSystem::CreateFolder(const Text& path) {
+  const auto wide = ToWidePath(path);
+  if (!wide) return {CreateStatus::kFailed, "the path holds a NUL character"};
+  if (CreateDirectoryW(wide->c_str(), nullptr)) return {CreateStatus::kCreated, {}};
+  const DWORD error = GetLastError();
+  switch (error) {
+    case ERROR_ALREADY_EXISTS:
+      return {CreateStatus::kAlreadyExists, SystemMessageUtf8(error)};
+    case ERROR_PATH_NOT_FOUND:
+      return {CreateStatus::kPathNotFound, SystemMessageUtf8(error)};
+    default:
+      return {CreateStatus::kFailed, SystemMessageUtf8(error)};
+  }
+}
+
+std::string WindowsFileSystem::ReadBytes(const Text& path) {
+  const auto wide = ToWidePath(path);
+  if (!wide) throw Failure(u"The path holds a NUL character.");
+  // Others may go on reading, writing or deleting the file while we read it, as editors do.
+  const FileHandle file(CreateFileW(wide->c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    throw Failure(u"Cannot open \"" + path + u"\": " + SystemMessage(error));
+  }
+  // A device (CON, a pipe) would wait for input that never comes.
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+    throw Failure(u"\"" + path + u"\" is not a regular file.");
+  }
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file.get(), &size)) {
+    const DWORD error = GetLastError();
+    throw Failure(u"Cannot read \"" + path + u"\": " + SystemMessage(error));
+  }
+  std::string bytes;
+  bytes.resize(static_cast<size_t>(size.QuadPart));
+  size_t filled = 0;
+  while (true) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew
+    const DWORD wanted = static_cast<DWORD>(std::min<size_t>(bytes.size() - filled, 1u << 30));
+    DWORD got = 0;
+    if (!ReadFile(file.get(), bytes.data() + filled, wanted, &got, nullptr)) {
+      const DWORD error = GetLastError();
+      throw Failure(u"Cannot read \"" + path + u"\": " + SystemMessage(error));
+    }
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace dirloom
