@@ -25,8 +25,9 @@ class CliTest : public ::testing::Test {
     err_.str({});
     return RunCli(args, fs_, out_, err_);
   }
+  // A list whose paths on drive C: land in the temporary drive folder.
   std::string List(std::string_view name, std::string_view bytes) {
-    return ToUtf8(lists_.Write(name, bytes));
+    return ToUtf8(lists_.Write(name, testing::OnDrive(drive_, bytes)));
   }
   std::string Drive() const { return "C=" + drive_.path().string(); }
   std::string Native(std::string_view relative) const {
@@ -49,19 +50,23 @@ TEST_F(CliTest, CreatesFoldersAndSaysDoneOnStdout) {
   EXPECT_TRUE(IsFolder(drive_ / "c"));
 }
 
+#ifndef _WIN32  // on Windows every list path is native
 TEST_F(CliTest, PosixListsNeedNoDriveMap) {
   const std::string target = (drive_ / "native/deep").string();
   EXPECT_EQ(Run({List("p.txt", target + "\n")}), kExitAllFolders);
   EXPECT_TRUE(IsFolder(target));
 }
+#endif
 
 TEST_F(CliTest, DryRunCreatesNothingAndPrintsWhatItWould) {
   drive_.MakeFolder("exists");
   const std::string list = List("l.txt", "C:\\exists\nC:\\exists\\new\\deep\nC:\\other\n");
   EXPECT_EQ(Run({"--dry-run", "--drive=" + Drive(), list}), kExitAllFolders);
-  const std::string root = drive_.path().string();
+  const auto native = [this](std::string_view relative) {
+    return ToUtf8(drive_.Native(relative)) + "\n";
+  };
   EXPECT_EQ(out_.str(),
-            root + "/exists/new\n" + root + "/exists/new/deep\n" + root + "/other\nDone.\n");
+            native("exists/new") + native("exists/new/deep") + native("other") + "Done.\n");
   EXPECT_FALSE(IsFolder(drive_ / "exists/new"));
   EXPECT_FALSE(IsFolder(drive_ / "other"));
 }

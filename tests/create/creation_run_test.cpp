@@ -33,7 +33,11 @@ class CreationRunTest : public ::testing::Test {
     CreationContext context{recording_, resolver_, ui_, shell_, u"/help/index.html"};
     return RunCreation(entries, context);
   }
-  Text List(std::string_view name, std::string_view bytes) { return lists_.Write(name, bytes); }
+  // A list whose paths on drive C: land in the temporary drive folder.
+  Text List(std::string_view name, std::string_view bytes) {
+    return lists_.Write(name, testing::OnDrive(drive_, bytes));
+  }
+  Text C(TextView list_path) const { return testing::OnDrive(drive_, list_path); }
 
   TempDir lists_;
   TempDir drive_;
@@ -115,6 +119,7 @@ TEST_F(CreationRunTest, MissingFileIsReportedOnceAndTheRunGoesOn) {
   EXPECT_EQ(result.error_reports, 1);
 }
 
+#ifndef _WIN32
 TEST_F(CreationRunTest, UnreadableFileGivesOneReportAndNoPaths) {
   if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every file";
   const Text first = List("first.txt", "C:\\from-first\n");
@@ -126,6 +131,7 @@ TEST_F(CreationRunTest, UnreadableFileGivesOneReportAndNoPaths) {
   // The previous file's paths are not gathered a second time.
   EXPECT_EQ(recording_.attempts, std::vector<Text>{drive_.Native("from-first")});
 }
+#endif
 
 TEST_F(CreationRunTest, LineHandlingFromFileToFolder) {
   const Text list = List("odd.txt",
@@ -152,9 +158,11 @@ TEST_F(CreationRunTest, LineEndingsGiveTheSamePaths) {
   recording_.attempts.clear();
   Run({List("lf.txt", "C:\\e\\one\nC:\\e\\two\n")});
   EXPECT_EQ(recording_.attempts, crlf_attempts);
+#ifndef _WIN32  // a colon inside a name is refused by Windows
   recording_.attempts.clear();
   Run({List("cr.txt", "C:\\e\\three\rC:\\e\\four\r")});  // one line: C:\e\threeC:\e\four
   EXPECT_TRUE(IsFolder(drive_ / "e/threeC:/e/four"));
+#endif
 }
 
 TEST_F(CreationRunTest, DuplicatesAreCreatedOnce) {
@@ -172,10 +180,14 @@ TEST_F(CreationRunTest, FoldersThatCouldNotBeCreatedAreListedAfterDone) {
   ASSERT_EQ(result.failures.size(), 3u);
   ASSERT_EQ(ui_.messages.size(), 1u);
   const Text& done = ui_.messages[0].text;
-  EXPECT_EQ(done.find(u"Done.\r\r3 folders could not be created:\rC:\\blocker ("), 0u)
+  EXPECT_EQ(done.find(C(u"Done.\r\r3 folders could not be created:\rC:\\blocker (")), 0u)
       << ToUtf8(done);
-  EXPECT_NE(done.find(u"\rC:\\blocker\\sub ("), Text::npos);
+  EXPECT_NE(done.find(C(u"\rC:\\blocker\\sub (")), Text::npos);
+#ifdef _WIN32
+  EXPECT_NE(done.find(u"\rQ:\\nowhere ("), Text::npos);  // with the system's reason
+#else
   EXPECT_NE(done.find(u"\rQ:\\nowhere (drive Q: is not mapped"), Text::npos);
+#endif
 }
 
 TEST(DoneMessageTest, ListsAtMostTwentyThenCounts) {

@@ -61,6 +61,7 @@ TEST(ReadTextFileTest, MissingEmptyAndFolder) {
   EXPECT_EQ(ReadTextFile(fs, dir.Write("list.txt", "C:\\x\r\n")), u"C:\\x\r\n");
 }
 
+#ifndef _WIN32
 TEST(ReadTextFileTest, UnreadableFileRaises) {
   if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every file";
   TempDir dir;
@@ -69,6 +70,7 @@ TEST(ReadTextFileTest, UnreadableFileRaises) {
   chmod(ToUtf8(path).c_str(), 0);
   EXPECT_THROW(ReadTextFile(fs, path), Failure);
 }
+#endif
 
 }  // namespace
 }  // namespace dirloom

@@ -31,6 +31,7 @@ class FileSystemTest : public ::testing::Test {
   TempDir dir_;
 };
 
+#ifndef _WIN32  // hidden by a leading dot; Windows has its own case
 TEST_F(FileSystemTest, ListingMasksAddHiddenFilesAndFolders) {
   dir_.Write("a.txt", "x");
   dir_.Write("B.TXT", "x");
@@ -65,21 +66,27 @@ TEST_F(FileSystemTest, ListingReportsKindsWithoutAnotherQuery) {
   EXPECT_EQ(seen[2].second & (kAttrDirectory | kAttrReparsePoint), kAttrDirectory);
 }
 
+#endif
+
 TEST_F(FileSystemTest, ListingWithoutWildcardNamesOneEntry) {
   dir_.MakeFolder("Folder");
   dir_.MakeFolder(".hid");
   EXPECT_EQ(Names(fs_, dir_.Native("Folder"), kListFolders), std::vector<Text>{u"Folder"});
+#ifndef _WIN32
   EXPECT_TRUE(Names(fs_, dir_.Native(".hid"), kListFolders).empty());
+#endif
   EXPECT_TRUE(Names(fs_, dir_.Native("missing"), kListFolders).empty());
   EXPECT_TRUE(Names(fs_, dir_.Native("missing/*.*"), kListFolders).empty());
 }
 
+#ifndef _WIN32
 TEST_F(FileSystemTest, UnreadableFolderRaisesInsteadOfListingNothing) {
   if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every folder";
   const Text locked = dir_.MakeFolder("locked");
   chmod(ToUtf8(locked).c_str(), 0);
   EXPECT_THROW(fs_.List(locked + u"/*", 0), Failure);
 }
+#endif
 
 TEST_F(FileSystemTest, CreateFolderTellsMissingParentsApart) {
   dir_.Write("file", "x");

@@ -12,6 +12,15 @@ namespace dirloom::testing {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A path from UTF-8 text, whatever the system's narrow encoding is.
+fs::path FromUtf8Path(std::string_view utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
 TempDir::TempDir() {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -39,20 +48,26 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ignored);
 }
 
+fs::path TempDir::operator/(std::string_view relative) const {
+  return path_ / FromUtf8Path(relative);
+}
+
 Text TempDir::Native(std::string_view relative) const {
-  const fs::path full = relative.empty() ? path_ : path_ / relative;
-  return FromUtf8(full.string());
+  fs::path full = relative.empty() ? path_ : *this / relative;
+  full.make_preferred();
+  const std::u8string utf8 = full.u8string();
+  return FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 
 Text TempDir::Write(std::string_view relative, std::string_view bytes) const {
-  const fs::path full = path_ / relative;
+  const fs::path full = *this / relative;
   fs::create_directories(full.parent_path());
   std::ofstream(full, std::ios::binary).write(bytes.data(), bytes.size());
-  return FromUtf8(full.string());
+  return Native(relative);
 }
 
 Text TempDir::MakeFolder(std::string_view relative) const {
-  fs::create_directories(path_ / relative);
+  fs::create_directories(*this / relative);
   return Native(relative);
 }
 
@@ -67,6 +82,39 @@ bool RunningAsRoot() {
 #else
   return geteuid() == 0;
 #endif
+}
+
+namespace {
+
+template <typename String>
+String ReplaceDrive(const String& list, const String& root) {
+#ifdef _WIN32
+  String out;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const bool drive = list[i] == 'C' && i + 1 < list.size() && list[i + 1] == ':' &&
+                       (i + 2 == list.size() || list[i + 2] == '\\' || list[i + 2] == '/');
+    if (drive) {
+      out += root;
+      ++i;
+    } else {
+      out += list[i];
+    }
+  }
+  return out;
+#else
+  (void)root;
+  return list;
+#endif
+}
+
+}  // namespace
+
+std::string OnDrive(const TempDir& drive, std::string_view list) {
+  return ReplaceDrive(std::string(list), ToUtf8(drive.Native()));
+}
+
+Text OnDrive(const TempDir& drive, TextView list) {
+  return ReplaceDrive(Text(list), drive.Native());
 }
 
 }  // namespace dirloom::testing

@@ -18,8 +18,9 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(std::string_view relative) const { return path_ / relative; }
-  // The native path of `relative` as the program's text.
+  // `relative` is UTF-8 and may use "/" on every platform.
+  std::filesystem::path operator/(std::string_view relative) const;
+  // The native path of `relative` as the program's text, with native separators.
   Text Native(std::string_view relative = {}) const;
 
   // Writes `bytes` to `relative`, creating its folders; returns its native text.
@@ -32,5 +33,12 @@ class TempDir {
 
 bool IsFolder(const std::filesystem::path& path);
 bool RunningAsRoot();
+
+// Folder-list text for tests that stand a temporary folder in for drive C:. Elsewhere the
+// path resolver maps C: onto that folder and the text stays as written; on Windows list
+// paths are native, so the folder's own path takes the place of every "C:" before a
+// separator.
+std::string OnDrive(const TempDir& drive, std::string_view list);
+Text OnDrive(const TempDir& drive, TextView list);
 
 }  // namespace dirloom::testing
