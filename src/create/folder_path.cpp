@@ -20,6 +20,16 @@ CreateOutcome Attempt(FolderContext& context, TextView path) {
 
 size_t LastSeparator(TextView path) { return path.find_last_of(u"\\/"); }
 
+// True when the path is on a drive that is not there (unmapped, or whose root cannot be
+// read): every parent is on the same drive, so walking up could only fail once per level.
+bool DriveIsMissing(FolderContext& context, TextView path) {
+  const PathResolver::Result resolved = context.resolver.Resolve(path);
+  if (resolved.status == PathResolver::Status::kUnmappedDrive) return true;
+  if (resolved.status != PathResolver::Status::kOk || !HasDriveLetter(path)) return false;
+  const PathResolver::Result root = context.resolver.Resolve(Text(path.substr(0, 2)) + u'\\');
+  return root.status == PathResolver::Status::kOk && !context.fs.Stat(root.native);
+}
+
 }  // namespace
 
 bool FolderExists(FolderContext& context, TextView path) {
@@ -33,8 +43,7 @@ bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* repor
   // Walk up while creation fails for want of a parent; then come back down, trying each
   // folder once more, outermost first. A loop rather than recursion, so a path of
   // thousands of names cannot exhaust the stack.
-  if (context.resolver.Resolve(path).status == PathResolver::Status::kUnmappedDrive) {
-    // Every parent is on the same missing drive: the walk up would end where it began.
+  if (DriveIsMissing(context, path)) {
     if (report != nullptr) *report = {false, Attempt(context, path).reason};
     return false;
   }
@@ -70,8 +79,14 @@ bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* repor
     if (!result && second.status != CreateStatus::kPathNotFound) cause = second.reason;
   }
   if (report != nullptr) {
-    report->exists_at_end = created_last || FolderExists(context, path);
-    report->reason = report->exists_at_end ? std::string() : cause;
+    // Asked of the disk even after a creation that succeeded: a device name such as
+    // "nul.txt" can be "created" without any folder appearing.
+    report->exists_at_end = FolderExists(context, path);
+    if (report->exists_at_end) {
+      report->reason.clear();
+    } else {
+      report->reason = created_last ? "reported as created, but no folder is there" : cause;
+    }
   }
   return result;
 }
