@@ -1,0 +1,239 @@
+// The Windows adapter on the real Win32 API (under Wine when cross-built).
+#include "platform/windows/windows_file_system.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/failure.h"
+#include "platform/windows/system_message.h"
+#include "platform/windows/wide_path.h"
+#include "support/temp_dir.h"
+
+namespace dirloom {
+namespace {
+
+using testing::TempDir;
+
+std::wstring Wide(const Text& text) { return std::wstring(text.begin(), text.end()); }
+
+void SetAttributes(const Text& path, DWORD attributes) {
+  ASSERT_TRUE(SetFileAttributesW(Wide(path).c_str(), attributes)) << ToUtf8(path);
+}
+
+std::vector<Text> Names(FileSystem& fs, const Text& path, uint32_t mask) {
+  std::vector<Text> names;
+  auto listing = fs.List(path, mask);
+  while (auto entry = listing->Next()) names.push_back(entry->name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class WindowsFileSystemTest : public ::testing::Test {
+ protected:
+  Text Folder() const { return dir_.Native() + u'\\'; }
+
+  WindowsFileSystem fs_;
+  TempDir dir_;
+};
+
+TEST_F(WindowsFileSystemTest, StatGivesTheSystemsAttributesAndSize) {
+  const Text file = dir_.Write("five.txt", "12345");
+  const Text hidden = dir_.Write("hidden.txt", "x");
+  const Text system = dir_.Write("system.txt", "x");
+  SetAttributes(hidden, FILE_ATTRIBUTE_HIDDEN);
+  SetAttributes(system, FILE_ATTRIBUTE_SYSTEM);
+
+  const auto stat = fs_.Stat(file);
+  ASSERT_TRUE(stat);
+  EXPECT_EQ(stat->size, 5);
+  EXPECT_FALSE(stat->attributes & kAttrDirectory);
+  EXPECT_EQ(fs_.Stat(hidden)->attributes & (kAttrHidden | kAttrSystem), kAttrHidden);
+  EXPECT_EQ(fs_.Stat(system)->attributes & (kAttrHidden | kAttrSystem), kAttrSystem);
+  EXPECT_TRUE(fs_.Stat(dir_.Native())->attributes & kAttrDirectory);
+  EXPECT_TRUE(fs_.Stat(u"C:\\")->attributes & kAttrDirectory);
+  // A failed query is no entry at all, never "every bit set".
+  EXPECT_FALSE(fs_.Stat(dir_.Native("missing")));
+  EXPECT_FALSE(fs_.Stat(dir_.Native("missing\\deeper")));
+  EXPECT_FALSE(fs_.Stat(dir_.Native("bad|name")));
+  EXPECT_FALSE(fs_.Stat(Text()));
+  EXPECT_FALSE(fs_.Stat(dir_.Native("x") + Text(1, u'\0') + u"y"));
+}
+
+TEST_F(WindowsFileSystemTest, ListingMasksAddHiddenSystemAndFolders) {
+  dir_.Write("a.txt", "x");
+  dir_.Write("B.TXT", "x");
+  SetAttributes(dir_.Write("hidden.txt", "x"), FILE_ATTRIBUTE_HIDDEN);
+  SetAttributes(dir_.Write("system.txt", "x"), FILE_ATTRIBUTE_SYSTEM);
+  dir_.MakeFolder("sub.txt");
+  SetAttributes(dir_.MakeFolder("secret"), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY);
+
+  struct Case {
+    const char16_t* pattern;
+    uint32_t mask;
+    std::vector<Text> expected;
+  };
+  const Case cases[] = {
+      {u"*.txt", 0, {u"B.TXT", u"a.txt"}},
+      {u"*.TXT", kListHidden, {u"B.TXT", u"a.txt", u"hidden.txt"}},
+      {u"*.txt", kListSystem, {u"B.TXT", u"a.txt", u"system.txt"}},
+      {u"*.txt", kListHidden | kListSystem, {u"B.TXT", u"a.txt", u"hidden.txt", u"system.txt"}},
+      {u"*.txt", kListFolders, {u"B.TXT", u"a.txt", u"sub.txt"}},
+      // A hidden folder needs the hidden bit as well as the folder bit.
+      {u"*", kListFolders, {u"B.TXT", u"a.txt", u"sub.txt"}},
+      {u"*",
+       kListFolders | kListHidden,
+       {u"B.TXT", u"a.txt", u"hidden.txt", u"secret", u"sub.txt"}},
+      {u"?.txt", 0, {u"B.TXT", u"a.txt"}},
+      {u"", kListFolders, {u"B.TXT", u"a.txt", u"sub.txt"}},  // the folder with its separator
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Names(fs_, Folder() + c.pattern, c.mask), c.expected) << ToUtf8(c.pattern);
+  }
+}
+
+TEST_F(WindowsFileSystemTest, ListingNeverGivesDotEntriesAndTellsKinds) {
+  dir_.MakeFolder("inner");
+  dir_.Write("file", "x");
+  std::vector<std::pair<Text, uint32_t>> seen;
+  auto listing = fs_.List(Folder() + u"*.*", kListFolders | kListHidden | kListSystem);
+  while (auto entry = listing->Next()) seen.emplace_back(entry->name, entry->attributes);
+  std::sort(seen.begin(), seen.end());
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].first, u"file");
+  EXPECT_FALSE(seen[0].second & kAttrDirectory);
+  EXPECT_EQ(seen[1].first, u"inner");
+  EXPECT_TRUE(seen[1].second & kAttrDirectory);
+  EXPECT_FALSE(listing->Next());  // stays done
+}
+
+TEST_F(WindowsFileSystemTest, ListingWithoutWildcardOrFolderNamesOneOrNothing) {
+  dir_.MakeFolder("Folder");
+  SetAttributes(dir_.MakeFolder("hid"), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(Names(fs_, dir_.Native("folder"), kListFolders), std::vector<Text>{u"Folder"});
+  EXPECT_TRUE(Names(fs_, dir_.Native("Folder"), 0).empty());
+  EXPECT_TRUE(Names(fs_, dir_.Native("hid"), kListFolders).empty());
+  EXPECT_TRUE(Names(fs_, dir_.Native("missing"), kListFolders).empty());
+  EXPECT_TRUE(Names(fs_, dir_.Native("missing\\*.*"), kListFolders).empty());
+  EXPECT_TRUE(Names(fs_, dir_.Native("missing\\"), kListFolders).empty());
+  EXPECT_TRUE(Names(fs_, u"Q:\\*.*", kListFolders).empty());  // no such drive
+  EXPECT_TRUE(Names(fs_, Text(), kListFolders).empty());
+}
+
+TEST_F(WindowsFileSystemTest, ListingsInProgressDoNotDisturbEachOther) {
+  for (const char* name : {"one/a", "one/b", "one/c", "two/x", "two/y"}) dir_.Write(name, "x");
+  auto one = fs_.List(dir_.Native("one\\*"), 0);
+  auto two = fs_.List(dir_.Native("two\\*"), 0);
+  std::vector<Text> from_one, from_two;
+  while (true) {
+    auto a = one->Next();
+    auto b = two->Next();
+    if (!a && !b) break;
+    if (a) from_one.push_back(a->name);
+    if (b) from_two.push_back(b->name);
+  }
+  std::sort(from_one.begin(), from_one.end());
+  std::sort(from_two.begin(), from_two.end());
+  EXPECT_EQ(from_one, (std::vector<Text>{u"a", u"b", u"c"}));
+  EXPECT_EQ(from_two, (std::vector<Text>{u"x", u"y"}));
+}
+
+TEST_F(WindowsFileSystemTest, CreateFolderGivesTheSystemsKindsAndWords) {
+  dir_.Write("file", "x");
+  EXPECT_EQ(fs_.CreateFolder(dir_.Native("new")).status, CreateStatus::kCreated);
+  EXPECT_TRUE(testing::IsFolder(dir_ / "new"));
+  const CreateOutcome again = fs_.CreateFolder(dir_.Native("new"));
+  EXPECT_EQ(again.status, CreateStatus::kAlreadyExists);
+  EXPECT_EQ(again.reason, SystemMessageUtf8(ERROR_ALREADY_EXISTS));
+  const CreateOutcome missing = fs_.CreateFolder(dir_.Native("a\\b"));
+  EXPECT_EQ(missing.status, CreateStatus::kPathNotFound);
+  EXPECT_EQ(missing.reason, SystemMessageUtf8(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(fs_.CreateFolder(dir_.Native("file\\sub")).status, CreateStatus::kPathNotFound);
+  const CreateOutcome invalid = fs_.CreateFolder(dir_.Native("bad|name"));
+  EXPECT_EQ(invalid.status, CreateStatus::kFailed);
+  EXPECT_EQ(invalid.reason, SystemMessageUtf8(ERROR_INVALID_NAME));
+  EXPECT_EQ(fs_.CreateFolder(dir_.Native("x") + Text(1, u'\0') + u"y").status,
+            CreateStatus::kFailed);
+  EXPECT_FALSE(testing::IsFolder(dir_ / "x"));
+}
+
+TEST_F(WindowsFileSystemTest, SystemMessagesAreTrimmedText) {
+  const Text message = SystemMessage(ERROR_PATH_NOT_FOUND);
+  ASSERT_FALSE(message.empty());
+  EXPECT_NE(message.back(), u'\n');
+  EXPECT_NE(message.back(), u'.');
+  EXPECT_EQ(SystemMessage(0x7FFFFFFF), u"error 2147483647");  // no text for it
+}
+
+TEST_F(WindowsFileSystemTest, NamesOutsideAsciiSurviveEveryCall) {
+  const Text folder = dir_.Native() + u"\\Caf\u00e9 \u65e5\u672c \U0001F4C1";
+  EXPECT_EQ(fs_.CreateFolder(folder).status, CreateStatus::kCreated);
+  EXPECT_TRUE(fs_.Stat(folder)->attributes & kAttrDirectory);
+  EXPECT_EQ(Names(fs_, Folder() + u"*", kListFolders),
+            std::vector<Text>{u"Caf\u00e9 \u65e5\u672c \U0001F4C1"});
+  const Text file = folder + u"\\\u00fcber.txt";
+  const HANDLE handle = CreateFileW(Wide(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(handle, "C:\\x", 4, &written, nullptr);
+  CloseHandle(handle);
+  EXPECT_EQ(fs_.ReadBytes(file), "C:\\x");
+}
+
+TEST_F(WindowsFileSystemTest, ReadBytesGivesEveryByteOrRaises) {
+  const std::string bytes("a\0b\xFF\r\n", 6);
+  EXPECT_EQ(fs_.ReadBytes(dir_.Write("data.bin", bytes)), bytes);
+  EXPECT_EQ(fs_.ReadBytes(dir_.Write("empty.bin", "")), "");
+  try {
+    fs_.ReadBytes(dir_.Native("missing.txt"));
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const Failure& failure) {
+    EXPECT_NE(failure.description().find(SystemMessage(ERROR_FILE_NOT_FOUND)), Text::npos)
+        << ToUtf8(failure.description());
+  }
+  EXPECT_THROW(fs_.ReadBytes(dir_.Native()), Failure);  // a folder
+  EXPECT_THROW(fs_.ReadBytes(u"CON"), Failure);         // a device never blocks the run
+}
+
+TEST_F(WindowsFileSystemTest, LongPathsAreUsableBeyondMaxPath) {
+  Text path = dir_.Native();
+  std::vector<Text> chain;
+  while (path.size() < 400) {
+    path += u"\\abcdefghijklmnopqrstuvwxyz";
+    chain.push_back(path);
+  }
+  for (const Text& folder : chain) {
+    ASSERT_EQ(fs_.CreateFolder(folder).status, CreateStatus::kCreated) << folder.size();
+  }
+  EXPECT_TRUE(fs_.Stat(path)->attributes & kAttrDirectory);
+  const Text file = path + u"\\list.txt";
+  const auto wide = ToWidePath(file);
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->rfind(L"\\\\?\\", 0), 0u);  // handed over in the extended form
+  const HANDLE handle = CreateFileW(wide->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  CloseHandle(handle);
+  EXPECT_EQ(Names(fs_, path + u"\\*.txt", 0), std::vector<Text>{u"list.txt"});
+  EXPECT_EQ(fs_.ReadBytes(file), "");
+  // "." and ".." are resolved before the extended form, which takes names literally.
+  const Text dotted = path + u"\\..\\" + chain.back().substr(chain.back().rfind(u'\\') + 1);
+  EXPECT_TRUE(fs_.Stat(dotted)->attributes & kAttrDirectory);
+}
+
+TEST(WidePathTest, ShortPathsStayAsWritten) {
+  EXPECT_EQ(*ToWidePath(u"C:\\a\\..\\b/c"), L"C:\\a\\..\\b/c");
+  EXPECT_EQ(*ToWidePath(u"relative"), L"relative");
+  EXPECT_FALSE(ToWidePath(Text(u"C:\\a\0b", 6)));
+  const Text long_name(300, u'n');
+  EXPECT_EQ(*ToWidePath(u"C:/" + long_name), L"\\\\?\\C:\\" + std::wstring(300, L'n'));
+  EXPECT_EQ(*ToWidePath(u"\\\\server\\share\\" + long_name),
+            L"\\\\?\\UNC\\server\\share\\" + std::wstring(300, L'n'));
+  const Text extended = u"\\\\?\\C:\\" + long_name;
+  EXPECT_EQ(*ToWidePath(extended), std::wstring(extended.begin(), extended.end()));
+}
+
+}  // namespace
+}  // namespace dirloom
