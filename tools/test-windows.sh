@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the core and dirloom-cli for 64-bit Windows with MinGW-w64 and runs the tests
+# under Wine, in a Wine prefix of the build folder's own. Needs no interaction; installs
+# the cross compiler, Wine and the GoogleTest sources with apt when they are missing.
+#
+#   tools/test-windows.sh [BUILD_DIR]     (default: build-win in the source tree)
+set -euo pipefail
+
+source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${1:-${source_dir}/build-win}"
+jobs="${DIRLOOM_JOBS:-2}"
+
+needed=(g++-mingw-w64-x86-64-posix wine64 googletest cmake ninja-build)
+missing=()
+for package in "${needed[@]}"; do
+  dpkg -s "${package}" >/dev/null 2>&1 || missing+=("${package}")
+done
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [[ "$(id -u)" != 0 ]]; then sudo_cmd=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update
+  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+export WINEPREFIX="${build_dir}/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+export DISPLAY=  # no window may ever appear
+
+cmake -G Ninja -S "${source_dir}" -B "${build_dir}" \
+  -DCMAKE_TOOLCHAIN_FILE="${source_dir}/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DDIRLOOM_WINEPREFIX="${WINEPREFIX}"
+cmake --build "${build_dir}" -j "${jobs}"
+
+if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
+  echo "Preparing the Wine prefix ${WINEPREFIX}"
+  wineboot -i >/dev/null 2>&1 || true
+fi
+# One Wine server for the whole run, instead of one started and stopped per test.
+wineserver -p
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+wine "${build_dir}/bin/dirloom-cli.exe" --version >/dev/null  # Wine's own start-up, once
+
+cd "${build_dir}"
+ctest -j "${jobs}" --output-on-failure --timeout 300
