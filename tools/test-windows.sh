@@ -38,9 +38,11 @@ cmake --build "${build_dir}" -j "${jobs}"
 if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
   echo "Preparing the Wine prefix ${WINEPREFIX}"
   wineboot -i >/dev/null 2>&1 || true
+  wineserver -w  # the set-up goes on in the background; let it finish
 fi
-# One Wine server for the whole run, instead of one started and stopped per test.
-wineserver -p
+# One Wine server for the whole run, instead of one started and stopped per test (it may
+# be running already, from an earlier run that was interrupted).
+wineserver -p 2>/dev/null || true
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wine "${build_dir}/bin/dirloom-cli.exe" --version >/dev/null  # Wine's own start-up, once
 
