@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/native_path.h"
 #include "platform/pattern.h"
 
 namespace dirloom {
@@ -9,11 +10,10 @@ namespace {
 
 char16_t DriveKey(char16_t letter) { return FoldCase(letter); }
 
-#ifndef _WIN32
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
-// The names of `rest` joined under `root` with "/", with "." dropped and ".." stopping at
-// the root, as Windows treats paths below a drive or the root.
+// The names of `rest` joined under `root` with the native separator, with "." dropped and
+// ".." stopping at the root, as Windows treats paths below a drive or the root.
 Text JoinUnderRoot(Text root, TextView rest) {
   std::vector<TextView> names;
   size_t start = 0;
@@ -28,14 +28,13 @@ Text JoinUnderRoot(Text root, TextView rest) {
     }
     start = end + 1;
   }
-  if (root.empty() || root.back() != u'/') root.push_back(u'/');
+  if (root.empty() || !IsSeparator(root.back())) root.push_back(kNativeSeparator);
   for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) root.push_back(u'/');
+    if (i > 0) root.push_back(kNativeSeparator);
     root.append(names[i]);
   }
   return root;
 }
-#endif
 
 }  // namespace
 
@@ -53,6 +52,13 @@ PathResolver::Result PathResolver::Resolve(TextView list_path) const {
     return {Status::kInvalid, {}, "the path holds a NUL character"};
   }
 #ifdef _WIN32
+  // List paths are native here; only a drive that was mapped elsewhere goes elsewhere.
+  if (HasDriveLetter(list_path)) {
+    const auto drive = drives_.find(DriveKey(list_path[0]));
+    if (drive != drives_.end()) {
+      return {Status::kOk, JoinUnderRoot(drive->second, list_path.substr(2)), {}};
+    }
+  }
   return {Status::kOk, Text(list_path), {}};
 #else
   if (list_path.size() >= 2 && IsSeparator(list_path[0]) && IsSeparator(list_path[1])) {

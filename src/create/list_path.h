@@ -8,9 +8,10 @@
 namespace dirloom {
 
 // Turns the folder paths that folder-list files hold, which are written with drive letters
-// and backslashes, into native paths. On Windows they are native already. Elsewhere a
-// drive letter goes through the drive map, "\rest" is under "/", and a relative path stays
-// relative to the current directory.
+// and backslashes, into native paths. On Windows they are native already, except on a
+// drive that was mapped, which goes under its folder. Elsewhere a drive letter goes through
+// the drive map, "\rest" is under "/", and a relative path stays relative to the current
+// directory.
 class PathResolver {
  public:
   enum class Status { kOk, kUnmappedDrive, kInvalid };

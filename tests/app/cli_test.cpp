@@ -25,9 +25,8 @@ class CliTest : public ::testing::Test {
     err_.str({});
     return RunCli(args, fs_, out_, err_);
   }
-  // A list whose paths on drive C: land in the temporary drive folder.
   std::string List(std::string_view name, std::string_view bytes) {
-    return ToUtf8(lists_.Write(name, testing::OnDrive(drive_, bytes)));
+    return ToUtf8(lists_.Write(name, bytes));
   }
   std::string Drive() const { return "C=" + drive_.path().string(); }
   std::string Native(std::string_view relative) const {
@@ -50,13 +49,11 @@ TEST_F(CliTest, CreatesFoldersAndSaysDoneOnStdout) {
   EXPECT_TRUE(IsFolder(drive_ / "c"));
 }
 
-#ifndef _WIN32  // on Windows every list path is native
-TEST_F(CliTest, PosixListsNeedNoDriveMap) {
+TEST_F(CliTest, NativeListsNeedNoDriveMap) {
   const std::string target = (drive_ / "native/deep").string();
   EXPECT_EQ(Run({List("p.txt", target + "\n")}), kExitAllFolders);
   EXPECT_TRUE(IsFolder(target));
 }
-#endif
 
 TEST_F(CliTest, DryRunCreatesNothingAndPrintsWhatItWould) {
   drive_.MakeFolder("exists");

@@ -33,11 +33,7 @@ class CreationRunTest : public ::testing::Test {
     CreationContext context{recording_, resolver_, ui_, shell_, u"/help/index.html"};
     return RunCreation(entries, context);
   }
-  // A list whose paths on drive C: land in the temporary drive folder.
-  Text List(std::string_view name, std::string_view bytes) {
-    return lists_.Write(name, testing::OnDrive(drive_, bytes));
-  }
-  Text C(TextView list_path) const { return testing::OnDrive(drive_, list_path); }
+  Text List(std::string_view name, std::string_view bytes) { return lists_.Write(name, bytes); }
 
   TempDir lists_;
   TempDir drive_;
@@ -180,9 +176,9 @@ TEST_F(CreationRunTest, FoldersThatCouldNotBeCreatedAreListedAfterDone) {
   ASSERT_EQ(result.failures.size(), 3u);
   ASSERT_EQ(ui_.messages.size(), 1u);
   const Text& done = ui_.messages[0].text;
-  EXPECT_EQ(done.find(C(u"Done.\r\r3 folders could not be created:\rC:\\blocker (")), 0u)
+  EXPECT_EQ(done.find(u"Done.\r\r3 folders could not be created:\rC:\\blocker ("), 0u)
       << ToUtf8(done);
-  EXPECT_NE(done.find(C(u"\rC:\\blocker\\sub (")), Text::npos);
+  EXPECT_NE(done.find(u"\rC:\\blocker\\sub ("), Text::npos);
 #ifdef _WIN32
   EXPECT_NE(done.find(u"\rQ:\\nowhere ("), Text::npos);  // with the system's reason
 #else

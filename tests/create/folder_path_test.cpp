@@ -23,8 +23,6 @@ class FolderPathTest : public ::testing::Test {
   FolderPathTest() : recording_(posix_) { resolver_.MapDrive(u'C', drive_.Native()); }
 
   Text Host(std::string_view relative) const { return drive_.Native(relative); }
-  // A list path on drive C:, the temporary folder.
-  Text C(TextView list_path) const { return testing::OnDrive(drive_, list_path); }
 
   TempDir drive_;
   NativeFileSystem posix_;
@@ -36,10 +34,10 @@ class FolderPathTest : public ::testing::Test {
 TEST_F(FolderPathTest, FolderExistsOnlyForFolders) {
   drive_.MakeFolder("dir");
   drive_.Write("file", "x");
-  EXPECT_TRUE(FolderExists(context_, C(u"C:\\dir")));
-  EXPECT_TRUE(FolderExists(context_, C(u"C:\\")));
-  EXPECT_FALSE(FolderExists(context_, C(u"C:\\file")));
-  EXPECT_FALSE(FolderExists(context_, C(u"C:\\missing")));
+  EXPECT_TRUE(FolderExists(context_, u"C:\\dir"));
+  EXPECT_TRUE(FolderExists(context_, u"C:\\"));
+  EXPECT_FALSE(FolderExists(context_, u"C:\\file"));
+  EXPECT_FALSE(FolderExists(context_, u"C:\\missing"));
   EXPECT_FALSE(FolderExists(context_, u"Q:\\dir"));  // no such drive
 #ifndef _WIN32
   EXPECT_FALSE(FolderExists(context_, u"\\\\server\\share"));
@@ -48,7 +46,7 @@ TEST_F(FolderPathTest, FolderExistsOnlyForFolders) {
 
 TEST_F(FolderPathTest, MissingChainIsCreatedOutermostFirst) {
   CreateReport report;
-  EXPECT_TRUE(CreateFolderPath(context_, C(u"C:\\a\\b\\c"), &report));
+  EXPECT_TRUE(CreateFolderPath(context_, u"C:\\a\\b\\c", &report));
   EXPECT_TRUE(report.exists_at_end);
   EXPECT_TRUE(IsFolder(drive_ / "a/b/c"));
   // Each missing folder is attempted twice at most: before and after its parents exist.
@@ -60,16 +58,16 @@ TEST_F(FolderPathTest, ExistingFolderOrFileCountsAsDone) {
   drive_.MakeFolder("there");
   drive_.Write("file", "x");
   CreateReport report;
-  EXPECT_TRUE(CreateFolderPath(context_, C(u"C:\\there"), &report));
+  EXPECT_TRUE(CreateFolderPath(context_, u"C:\\there", &report));
   EXPECT_TRUE(report.exists_at_end);
-  EXPECT_TRUE(CreateFolderPath(context_, C(u"C:\\file"), &report));
+  EXPECT_TRUE(CreateFolderPath(context_, u"C:\\file", &report));
   EXPECT_FALSE(report.exists_at_end);  // the run lists it as not created
   EXPECT_EQ(recording_.attempts.size(), 2u);
 }
 
 TEST_F(FolderPathTest, TrailingBackslashCreatesTheFolderButReportsFalse) {
   CreateReport report;
-  EXPECT_FALSE(CreateFolderPath(context_, C(u"C:\\new\\x\\"), &report));
+  EXPECT_FALSE(CreateFolderPath(context_, u"C:\\new\\x\\", &report));
   EXPECT_TRUE(IsFolder(drive_ / "new/x"));
   EXPECT_TRUE(report.exists_at_end);
 }
@@ -77,7 +75,7 @@ TEST_F(FolderPathTest, TrailingBackslashCreatesTheFolderButReportsFalse) {
 TEST_F(FolderPathTest, FileInTheWayStopsTheChain) {
   drive_.Write("blocked", "x");
   CreateReport report;
-  EXPECT_FALSE(CreateFolderPath(context_, C(u"C:\\blocked\\sub\\deep"), &report));
+  EXPECT_FALSE(CreateFolderPath(context_, u"C:\\blocked\\sub\\deep", &report));
   EXPECT_FALSE(report.exists_at_end);
   EXPECT_NE(report.reason.find("a file is in the way"), std::string::npos) << report.reason;
 }
@@ -102,7 +100,7 @@ TEST_F(FolderPathTest, DeniedParentIsTheReasonGiven) {
   const Text locked = drive_.MakeFolder("locked");
   chmod(ToUtf8(locked).c_str(), 0555);
   CreateReport report;
-  EXPECT_FALSE(CreateFolderPath(context_, C(u"C:\\locked\\a\\b"), &report));
+  EXPECT_FALSE(CreateFolderPath(context_, u"C:\\locked\\a\\b", &report));
   EXPECT_FALSE(report.exists_at_end);
   EXPECT_NE(report.reason.find("ermission denied"), std::string::npos) << report.reason;
 }
@@ -119,7 +117,7 @@ TEST_F(FolderPathTest, CreationThatLeavesNoFolderIsNotTakenAsDone) {
   SwallowingFileSystem swallowing(posix_);
   FolderContext context{swallowing, resolver_};
   CreateReport report;
-  EXPECT_TRUE(CreateFolderPath(context, C(u"C:\\nul.txt"), &report));
+  EXPECT_TRUE(CreateFolderPath(context, u"C:\\nul.txt", &report));
   EXPECT_FALSE(report.exists_at_end);
   EXPECT_NE(report.reason.find("no folder is there"), std::string::npos) << report.reason;
 }

@@ -42,6 +42,31 @@ TEST(PathResolverTest, UnmappedDriveNamesTheFix) {
   PathResolver resolver;
   EXPECT_NE(resolver.Resolve(u"q:\\x").reason.find("--drive Q=DIR"), std::string::npos);
 }
+#else
+TEST(PathResolverTest, ListPathsAreNativeUnlessTheirDriveIsMapped) {
+  PathResolver resolver;
+  resolver.MapDrive(u'c', u"D:\\srv\\c");
+  resolver.MapDrive(u'E', u"D:\\");
+  struct Case {
+    Text list_path;
+    Text native;
+  };
+  const Case cases[] = {
+      {u"C:\\test\\newfolder1", u"D:\\srv\\c\\test\\newfolder1"},
+      {u"c:/a", u"D:\\srv\\c\\a"},
+      {u"C:\\a\\..\\..\\..\\windows", u"D:\\srv\\c\\windows"},  // stays on the drive
+      {u"E:\\x\\", u"D:\\x"},
+      {u"Q:\\a\\..\\b", u"Q:\\a\\..\\b"},  // unmapped: the system's own
+      {u"\\\\server\\share", u"\\\\server\\share"},
+      {u"relative\\x", u"relative\\x"},
+  };
+  for (const Case& c : cases) {
+    const auto result = resolver.Resolve(c.list_path);
+    EXPECT_EQ(result.status, PathResolver::Status::kOk) << ToUtf8(c.list_path);
+    EXPECT_EQ(result.native, c.native) << ToUtf8(c.list_path);
+  }
+  EXPECT_EQ(resolver.Resolve(Text(u"C:\\a\0b", 6)).status, PathResolver::Status::kInvalid);
+}
 #endif
 
 }  // namespace

@@ -84,37 +84,4 @@ bool RunningAsRoot() {
 #endif
 }
 
-namespace {
-
-template <typename String>
-String ReplaceDrive(const String& list, const String& root) {
-#ifdef _WIN32
-  String out;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const bool drive = list[i] == 'C' && i + 1 < list.size() && list[i + 1] == ':' &&
-                       (i + 2 == list.size() || list[i + 2] == '\\' || list[i + 2] == '/');
-    if (drive) {
-      out += root;
-      ++i;
-    } else {
-      out += list[i];
-    }
-  }
-  return out;
-#else
-  (void)root;
-  return list;
-#endif
-}
-
-}  // namespace
-
-std::string OnDrive(const TempDir& drive, std::string_view list) {
-  return ReplaceDrive(std::string(list), ToUtf8(drive.Native()));
-}
-
-Text OnDrive(const TempDir& drive, TextView list) {
-  return ReplaceDrive(Text(list), drive.Native());
-}
-
 }  // namespace dirloom::testing

@@ -34,11 +34,4 @@ class TempDir {
 bool IsFolder(const std::filesystem::path& path);
 bool RunningAsRoot();
 
-// Folder-list text for tests that stand a temporary folder in for drive C:. Elsewhere the
-// path resolver maps C: onto that folder and the text stays as written; on Windows list
-// paths are native, so the folder's own path takes the place of every "C:" before a
-// separator.
-std::string OnDrive(const TempDir& drive, std::string_view list);
-Text OnDrive(const TempDir& drive, TextView list);
-
 }  // namespace dirloom::testing
