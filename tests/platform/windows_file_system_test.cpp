@@ -121,6 +121,31 @@ TEST_F(WindowsFileSystemTest, ListingWithoutWildcardOrFolderNamesOneOrNothing) {
   EXPECT_TRUE(Names(fs_, Text(), kListFolders).empty());
 }
 
+TEST_F(WindowsFileSystemTest, LinksCarryTheReparseMarkAndTheirTargetsKindAndLength) {
+  const Text real = dir_.MakeFolder("real");
+  const Text file = dir_.Write("real/five.txt", "12345");
+  const Text link = dir_.Native("link");
+  const Text file_link = dir_.Native("five-link.txt");
+  constexpr DWORD kUnprivileged = 0x2;  // allowed in developer mode
+  const bool made =
+      CreateSymbolicLinkW(Wide(link).c_str(), Wide(real).c_str(),
+                          SYMBOLIC_LINK_FLAG_DIRECTORY | kUnprivileged) &&
+      CreateSymbolicLinkW(Wide(file_link).c_str(), Wide(file).c_str(), kUnprivileged) &&
+      GetFileAttributesW(Wide(link).c_str()) != INVALID_FILE_ATTRIBUTES &&
+      GetFileAttributesW(Wide(file_link).c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (!made) GTEST_SKIP() << "this system does not let the test make symbolic links";
+
+  EXPECT_EQ(fs_.Stat(link)->attributes & (kAttrReparsePoint | kAttrDirectory),
+            kAttrReparsePoint | kAttrDirectory);
+  const auto file_stat = fs_.Stat(file_link);
+  EXPECT_TRUE(file_stat->attributes & kAttrReparsePoint);
+  EXPECT_EQ(file_stat->size, 5);  // the target's length, not the link's
+  auto listing = fs_.List(link, kListFolders);
+  const auto entry = listing->Next();
+  ASSERT_TRUE(entry);
+  EXPECT_TRUE(entry->attributes & kAttrReparsePoint);  // so scans do not enter it
+}
+
 TEST_F(WindowsFileSystemTest, ListingsInProgressDoNotDisturbEachOther) {
   for (const char* name : {"one/a", "one/b", "one/c", "two/x", "two/y"}) dir_.Write(name, "x");
   auto one = fs_.List(dir_.Native("one\\*"), 0);

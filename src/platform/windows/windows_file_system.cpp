@@ -94,6 +94,25 @@ class FileHandle {
   HANDLE handle_;
 };
 
+int64_t Size(DWORD high, DWORD low) {
+  return static_cast<int64_t>((static_cast<uint64_t>(high) << 32) | low);
+}
+
+// The attributes of a link describe the link itself (a file link has no length of its own):
+// take kind and length from its target, keeping the link's mark. A dangling link stays as
+// it is.
+void FollowLink(const std::wstring& path, FileStat* stat) {
+  const FileHandle target(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (target.get() == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(target.get(), &info)) {
+    return;
+  }
+  stat->attributes = info.dwFileAttributes | kAttrReparsePoint;
+  stat->size = Size(info.nFileSizeHigh, info.nFileSizeLow);
+}
+
 }  // namespace
 
 std::optional<FileStat> WindowsFileSystem::Stat(const Text& path) {
@@ -103,8 +122,8 @@ std::optional<FileStat> WindowsFileSystem::Stat(const Text& path) {
   if (!GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
   FileStat stat;
   stat.attributes = data.dwFileAttributes;
-  stat.size =
-      static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+  stat.size = Size(data.nFileSizeHigh, data.nFileSizeLow);
+  if (stat.attributes & kAttrReparsePoint) FollowLink(*wide, &stat);
   return stat;
 }
 
