@@ -47,4 +47,10 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wine "${build_dir}/bin/dirloom-cli.exe" --version >/dev/null  # Wine's own start-up, once
 
 cd "${build_dir}"
-ctest -j "${jobs}" --output-on-failure --timeout 300
+set +e
+ctest -j "${jobs}" --output-on-failure --timeout 300 | tee ctest.log
+status=${PIPESTATUS[0]}
+set -e
+# End with the summary line, after the list of skipped tests that ctest prints below it.
+grep -E "tests passed|tests failed" ctest.log | tail -n 1
+exit "${status}"
