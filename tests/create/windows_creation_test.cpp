@@ -75,10 +75,15 @@ TEST_F(WindowsCreationTest, ListsInEveryEncodingGiveTheSameFolders) {
   const Text utf16 = dir_.Write("utf16.txt", Utf16Bytes(Full("u16") + u"\\" + cafe + u"\r\n"));
   const Text utf8 = dir_.Write("utf8.txt", FullUtf8("u8") + "\\Caf\xC3\xA9\r\n");
   const Text ansi = dir_.Write("ansi.txt", FullUtf8("ansi") + "\\" + ansi_name + "\r\n");
-  ASSERT_EQ(GetACP(), 1252u) << "the ANSI case assumes Windows-1252";
-  Run({utf16, utf8, ansi});
+  std::vector<Text> lists{utf16, utf8};
+  std::vector<std::string_view> parents{"u16", "u8"};
+  if (GetACP() == 1252) {  // the byte E9 is an e with an acute accent only there
+    lists.push_back(ansi);
+    parents.push_back("ansi");
+  }
+  Run(lists);
   EXPECT_EQ(ui_.Texts(), std::vector<Text>{u"Done."});
-  for (const char* parent : {"u16", "u8", "ansi"}) {
+  for (const std::string_view parent : parents) {
     EXPECT_TRUE(fs_.Stat(Full(parent) + u"\\" + cafe)) << parent;
   }
 }

@@ -19,7 +19,7 @@ TEST(WindowsPlatformTest, ProgramFolderHoldsTheRunningProgram) {
 }
 
 TEST(WindowsPlatformTest, AnsiTextUsesTheSystemCodePage) {
-  ASSERT_EQ(GetACP(), 1252u) << "the expected texts are those of Windows-1252";
+  if (GetACP() != 1252) GTEST_SKIP() << "the expected texts are those of Windows-1252";
   EXPECT_EQ(DecodeAnsi("C:\\Caf\xE9 \x80"), u"C:\\Caf\u00e9 \u20ac");
   EXPECT_EQ(DecodeAnsi(std::string("a\0b", 3)), Text(u"a\0b", 3));  // NUL stays
   EXPECT_EQ(DecodeAnsi(""), u"");
