@@ -8,7 +8,7 @@
 namespace dirloom {
 
 // Paths from this length on are handed to the system in their extended form ("\\?\C:\..."),
-// which has no MAX_PATH limit. Folder creation stops at MAX_PATH - 12 characters.
+// which has no MAX_PATH limit; in the usual form, folder creation stops at MAX_PATH - 12.
 inline constexpr size_t kExtendedPathFrom = 248;
 
 // The path as the wide Win32 API takes it, or nothing when the text cannot name a file (it
