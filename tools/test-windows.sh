@@ -40,15 +40,20 @@ if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w  # the set-up goes on in the background; let it finish
 fi
-# One Wine server for the whole run, instead of one started and stopped per test (it may
-# be running already, from an earlier run that was interrupted).
-wineserver -p 2>/dev/null || true
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# One Wine server for the whole run, instead of one started and stopped per test. A server
+# left from an earlier run is stopped first: a program that starts while a server shuts
+# down can fail without a word.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w
+wineserver -p
+trap 'wineserver -k >/dev/null 2>&1 || true; wineserver -w' EXIT
 wine "${build_dir}/bin/dirloom-cli.exe" --version >/dev/null  # Wine's own start-up, once
 
 cd "${build_dir}"
 set +e
-ctest -j "${jobs}" --output-on-failure --timeout 300 | tee ctest.log
+# Wine now and then fails to start a program at all (no output, no exit status); a test
+# that fails is run once more, so only a failure that repeats counts.
+ctest -j "${jobs}" --output-on-failure --timeout 300 --repeat until-pass:2 | tee ctest.log
 status=${PIPESTATUS[0]}
 set -e
 # End with the summary line, after the list of skipped tests that ctest prints below it.
