@@ -10,7 +10,8 @@ source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${1:-${source_dir}/build-win}"
 jobs="${DIRLOOM_JOBS:-2}"
 
-needed=(g++-mingw-w64-x86-64-posix wine64 googletest cmake ninja-build)
+# "wine" gives the wine, wineboot and wineserver commands; "wine64" the 64-bit loader.
+needed=(g++-mingw-w64-x86-64-posix wine wine64 googletest cmake ninja-build)
 missing=()
 for package in "${needed[@]}"; do
   dpkg -s "${package}" >/dev/null 2>&1 || missing+=("${package}")
