@@ -43,13 +43,13 @@ bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* repor
   // Walk up while creation fails for want of a parent; then come back down, trying each
   // folder once more, outermost first. A loop rather than recursion, so a path of
   // thousands of names cannot exhaust the stack.
-  if (DriveIsMissing(context, path)) {
-    if (report != nullptr) *report = {false, Attempt(context, path).reason};
-    return false;
-  }
   std::vector<TextView> waiting;  // folders whose parent was missing, innermost first
   TextView current = path;
   CreateOutcome outcome = Attempt(context, current);
+  if (outcome.status == CreateStatus::kPathNotFound && DriveIsMissing(context, path)) {
+    if (report != nullptr) *report = {false, std::move(outcome.reason)};
+    return false;
+  }
   std::string cause;  // the failure that left the target missing, in the OS's words
   bool result = true;
   while (outcome.status == CreateStatus::kPathNotFound) {
