@@ -46,7 +46,10 @@ bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* repor
   std::vector<TextView> waiting;  // folders whose parent was missing, innermost first
   TextView current = path;
   CreateOutcome outcome = Attempt(context, current);
-  if (outcome.status == CreateStatus::kPathNotFound && DriveIsMissing(context, path)) {
+  // Some systems say "path not found" for a missing drive, others give another error.
+  const bool failed =
+      outcome.status == CreateStatus::kPathNotFound || outcome.status == CreateStatus::kFailed;
+  if (failed && DriveIsMissing(context, path)) {
     if (report != nullptr) *report = {false, std::move(outcome.reason)};
     return false;
   }
