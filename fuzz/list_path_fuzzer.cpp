@@ -128,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (drive_c) FUZZ_CHECK(Under(seen, kDriveFolder));
     if (rooted) FUZZ_CHECK(!seen.empty() && seen[0] == u'/');
   }
-  const std::vector<TextView> names = Names(path);
+  // Names after the drive, which the first one would otherwise carry ("C:file").
+  const std::vector<TextView> names = Names(drive ? TextView(path).substr(2) : TextView(path));
   FUZZ_CHECK(static_cast<size_t>(fs.create_calls) <= 2 * names.size());
 
   FUZZ_CHECK(fs.TreeIsWhole());
