@@ -15,5 +15,9 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-# ctest's own summary line ("100% tests passed, ...") ends the output; its status is ours.
-ctest --output-on-failure -j "$jobs"
+status=0
+ctest --output-on-failure -j "$jobs" | tee ctest-output.txt || status=$?
+# ctest's summary line ("100% tests passed, ...") ends the output; its status is ours.
+echo
+grep -E '^[0-9]+% tests passed' ctest-output.txt | tail -n 1
+exit "$status"
