@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "support/creation_fixture.h"
-#include "support/faulty_file_system.h"
+#include "support/fault_injecting_file_system.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CreationFixture;
-using testing::FaultyFileSystem;
+using testing::FaultInjectingFileSystem;
 using testing::IsFolder;
 
 std::string Contents(const fs::path& file) {
@@ -47,7 +47,7 @@ class FaultInjectionTest : public CreationFixture {
     EXPECT_TRUE(IsFolder(drive_ / "after"));
   }
 
-  FaultyFileSystem faulty_;
+  FaultInjectingFileSystem faulty_;
 };
 
 TEST_F(FaultInjectionTest, CreationFaultsAreListedAfterDone) {
@@ -65,7 +65,7 @@ TEST_F(FaultInjectionTest, CreationFaultsAreListedAfterDone) {
   drive_.MakeFolder("locked");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FaultyFileSystem faulty(native_);
+    FaultInjectingFileSystem faulty(native_);
     faulty.FailCreateUnder(drive_.Native(c.fault_under), c.status, c.reason);
     const auto result =
         Run({List("list.txt", "C:\\before\nC:\\locked\\a\\b\nC:\\after\n")}, &faulty);

@@ -13,9 +13,9 @@ namespace dirloom::testing {
 // Passes every call to the real file system, except for the faults a test sets up: those
 // the real disk cannot be made to give on demand (a full disk, an I/O error, permission
 // denied while running as root) and races, through hooks that run just before a call.
-class FaultyFileSystem : public FileSystem {
+class FaultInjectingFileSystem : public FileSystem {
  public:
-  explicit FaultyFileSystem(FileSystem& real) : real_(real) {}
+  explicit FaultInjectingFileSystem(FileSystem& real) : real_(real) {}
 
   // Creating `path` or any folder below it fails with `status` and the OS's `reason`.
   void FailCreateUnder(Text path, CreateStatus status, std::string reason) {
