@@ -4,8 +4,13 @@
 
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "platform/native_file_system.h"
 #include "support/temp_dir.h"
+#include "support/tree.h"
 
 namespace dirloom {
 namespace {
@@ -24,6 +29,9 @@ class CliTest : public ::testing::Test {
     return ToUtf8(lists_.Write(name, bytes));
   }
   std::string Drive() const { return "C=" + drive_.path().string(); }
+  std::string Native(std::string_view relative) const {
+    return ToUtf8(testing::NativeIn(lists_, relative));
+  }
 
   TempDir lists_;
   TempDir drive_;
@@ -89,6 +97,8 @@ TEST_F(CliTest, UsageErrors) {
       {{"--drive"}, "--drive needs a value"},
       {{"--drive", "CC=/tmp", "x"}, "--drive takes X=DIR"},
       {{"--drive", "C=/no/such/folder", "x"}, "is not a folder"},
+      {{"--ext"}, "--ext needs a value"},
+      {{"--ext=", "x"}, "--ext needs an extension"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), kExitUsage) << c.reason;
@@ -96,9 +106,65 @@ TEST_F(CliTest, UsageErrors) {
   }
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out_.str().find("Usage: dirloom-cli"), std::string::npos);
+  EXPECT_NE(out_.str().find("--list-files"), std::string::npos);
+  EXPECT_NE(out_.str().find("--ext EXT"), std::string::npos);
   EXPECT_EQ(Run({"--version"}), 0);
   EXPECT_EQ(out_.str().rfind("dirloom-cli ", 0), 0u);
 }
+
+TEST_F(CliTest, ListFilesShowsWhatFoldersStandForWithoutReadingAnything) {
+  const std::string loose = List("loose.txt", "not a folder list\n");
+  lists_.Write("tree/a.txt", "x");
+  lists_.Write("tree/~lock.txt", "x");
+  lists_.Write("tree/notes.md", "x");
+  lists_.Write("tree/sub/b.txt", "x");
+  lists_.Write("tree/.hidden/c.txt", "x");
+  testing::Hide(lists_ / "tree/.hidden");
+  const std::string tree = Native("tree");
+  const std::string missing = Native("missing.txt");
+
+  // Folders as if dropped: every file of the tree, in the order of the arguments.
+  EXPECT_EQ(Run({"--list-files", loose, tree + "/", missing}), kExitAllFolders);
+  const std::string a = Native("tree/a.txt");
+  const std::string md = Native("tree/notes.md");
+  const std::string b = Native("tree/sub/b.txt");
+  const std::string files = out_.str();
+  EXPECT_EQ(files.rfind(loose + "\n", 0), 0u) << files;
+  EXPECT_TRUE(files == loose + "\n" + a + "\n" + md + "\n" + b + "\n" + missing + "\n" ||
+              files == loose + "\n" + md + "\n" + a + "\n" + b + "\n" + missing + "\n")
+      << files;
+  EXPECT_EQ(err_.str(), "");
+
+  // With an extension, as "Add All Text File(s) In Folder": letters in any case.
+  EXPECT_EQ(Run({"--ext", "TXT", "--list-files", tree}), kExitAllFolders);
+  EXPECT_EQ(out_.str(), a + "\n" + b + "\n");
+  EXPECT_EQ(Run({"--ext=md", "--list-files", tree}), kExitAllFolders);
+  EXPECT_EQ(out_.str(), md + "\n");
+}
+
+#ifndef _WIN32  // drive maps are for other systems than Windows
+TEST_F(CliTest, AFolderArgumentFeedsTheCreationRun) {
+  lists_.Write("lists/one.txt", "C:\\from-one\n");
+  lists_.Write("lists/deeper/two.txt", "C:\\from-two\n");
+  lists_.Write("lists/~two.txt", "newfolder1\n");  // left out, or the run would stop
+  EXPECT_EQ(Run({"--drive", Drive(), (lists_ / "lists").string()}), kExitAllFolders);
+  EXPECT_EQ(out_.str(), "Done.\n");
+  EXPECT_TRUE(IsFolder(drive_ / "from-one"));
+  EXPECT_TRUE(IsFolder(drive_ / "from-two"));
+}
+#endif
+
+#ifndef _WIN32
+TEST_F(CliTest, AFolderThatCannotBeListedIsReportedAndTheExitSaysSo) {
+  if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every folder";
+  lists_.Write("tree/a.txt", "x");
+  lists_.MakeFolder("tree/locked");
+  ASSERT_EQ(chmod((lists_ / "tree/locked").c_str(), 0), 0);
+  EXPECT_EQ(Run({"--list-files", (lists_ / "tree").string()}), kExitSomeFailed);
+  EXPECT_EQ(out_.str(), Native("tree/a.txt") + "\n");
+  EXPECT_NE(err_.str().find("1 folder could not be listed and was skipped:"), std::string::npos);
+}
+#endif
 
 TEST_F(CliTest, DoubleDashEndsOptions) {
   const std::string list = List("-odd.txt", "C:\\x\n");

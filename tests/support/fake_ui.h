@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/shell.h"
@@ -36,10 +37,19 @@ class FakeUi : public Ui {
     dialog_requests.push_back(request);
     return dialog_result;
   }
-  Text BrowseFolder(const Text&) override { return browse_result; }
-  void ProcessEvents() override { ++events_processed; }
+  Text BrowseFolder(const Text& prompt) override {
+    browse_prompts.push_back(prompt);
+    return browse_result;
+  }
+  void ProcessEvents() override {
+    ++events_processed;
+    if (on_events) on_events();
+  }
   int MousePointer() const override { return pointer; }
-  void SetMousePointer(int kind) override { pointer = kind; }
+  void SetMousePointer(int kind) override {
+    pointer = kind;
+    pointer_history.push_back(kind);
+  }
 
   std::vector<Text> Texts() const {
     std::vector<Text> texts;
@@ -56,6 +66,10 @@ class FakeUi : public Ui {
   Text browse_result;
   int events_processed = 0;
   int pointer = kPointerDefault;
+  // For tests that look inside a command while it runs.
+  std::vector<Text> browse_prompts;
+  std::vector<int> pointer_history;
+  std::function<void()> on_events;  // runs as a pending window event would
 };
 
 struct OpenRequest {

@@ -1,10 +1,16 @@
 #include "app/cli/cli.h"
 
+#include <optional>
+
 #include "create/creation_run.h"
 #include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
+#include "filelist/file_list.h"
+#include "filelist/list_commands.h"
 #include "platform/console/console_ui.h"
+#include "platform/failure.h"
 #include "platform/native_path.h"
+#include "platform/settings_store.h"
 
 #ifndef DIRLOOM_VERSION
 #define DIRLOOM_VERSION "0.0.0"
@@ -14,22 +20,33 @@ namespace dirloom {
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... FILE...\n"
+    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] FILE...\n"
     "Creates every folder that the folder-list FILEs name, one path per line, missing\n"
     "parents first, reading all files before creating anything.\n"
+    "\n"
+    "A FILE that is a folder stands for every file in it and in all folders below it,\n"
+    "its own files first, then level by level; names starting with \"~\" are left out,\n"
+    "and hidden folders and links to folders are not entered.\n"
     "\n"
     "  --dry-run      read and check everything, create nothing, and print the folders\n"
     "                 that would be created, one per line\n"
     "  --drive X=DIR  paths on drive X: (X:\\a\\b) go under the folder DIR\n"
+    "  --ext EXT      from FILEs that are folders take only the files whose extension\n"
+    "                 is EXT, in any case (* takes every file)\n"
+    "  --list-files   print the folder-list files that the FILEs stand for, one per\n"
+    "                 line, and stop without reading them\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
-    "created or a listed file could not be read; 2 a file is not a folder list (nothing\n"
-    "was created); 64 wrong usage.\n";
+    "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
+    "is not a folder list (nothing was created); 64 wrong usage. With --list-files: 0,\n"
+    "or 1 when a folder could not be listed.\n";
 
 struct Options {
   bool dry_run = false;
+  bool list_files = false;
+  std::optional<Text> extension;
   PathResolver resolver;
   std::vector<Text> files;
 };
@@ -54,6 +71,71 @@ std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* res
   return {};
 }
 
+// Takes the value of an option given as "--name VALUE" or "--name=VALUE"; returns an error
+// text, empty when it is good.
+std::string OptionValue(const std::vector<std::string>& args, size_t* i, const std::string& name,
+                        std::string* value) {
+  const std::string& arg = args[*i];
+  if (arg == name) {
+    if (*i + 1 == args.size()) return name + " needs a value";
+    *value = args[++*i];
+  } else {
+    *value = arg.substr(name.size() + 1);
+  }
+  return {};
+}
+
+bool IsOption(const std::string& arg, const std::string& name) {
+  return arg == name || arg.rfind(name + "=", 0) == 0;
+}
+
+// The command-line program keeps no settings.
+class NoSettings : public SettingsStore {
+ public:
+  Text Get(const Text&, const Text&, const Text&, const Text& default_value) override {
+    return default_value;
+  }
+  void Save(const Text&, const Text&, const Text&, const Text&) override {}
+};
+
+// A folder named with closing separators ("lists/", as shell completion writes it) is the
+// same folder without them; a root keeps its own.
+Text WithoutClosingSeparators(Text path) {
+  auto is_root = [](const Text& p) { return p.size() == 3 && p[1] == u':'; };
+  while (path.size() > 1 && (path.back() == u'/' || path.back() == kNativeSeparator) &&
+         !is_root(path)) {
+    path.pop_back();
+  }
+  return path;
+}
+
+// The file list that the FILE arguments stand for, built as the window builds it: a folder
+// as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
+// Folder"; anything else as given, so the creation run reports what cannot be read.
+// Returns the number of error reports shown.
+int GatherFileList(const Options& options, ListCommandContext& context) {
+  int reports = 0;
+  for (const Text& argument : options.files) {
+    Text path = argument;
+    const auto stat = context.fs.Stat(path);
+    if (stat && (stat->attributes & kAttrDirectory)) path = WithoutClosingSeparators(path);
+    bool folder = false;
+    try {
+      folder = IsDroppedFolder(context.fs, path);
+    } catch (const Failure&) {
+      folder = false;
+    }
+    if (!folder) {
+      context.list.Append(argument);
+    } else if (options.extension) {
+      reports += AddFolderFiles(context, path, *options.extension);
+    } else {
+      reports += DropPaths(context, {path});
+    }
+  }
+  return reports;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
@@ -74,15 +156,19 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
       return 0;
     } else if (arg == "--dry-run") {
       options.dry_run = true;
-    } else if (arg == "--drive" || arg.rfind("--drive=", 0) == 0) {
+    } else if (arg == "--list-files") {
+      options.list_files = true;
+    } else if (IsOption(arg, "--ext")) {
       std::string value;
-      if (arg == "--drive") {
-        if (i + 1 == args.size()) return UsageError(err, "--drive needs a value X=DIR");
-        value = args[++i];
-      } else {
-        value = arg.substr(8);
-      }
-      const std::string problem = AddDrive(value, fs, &options.resolver);
+      const std::string problem = OptionValue(args, &i, "--ext", &value);
+      if (!problem.empty()) return UsageError(err, problem + " EXT");
+      if (value.empty()) return UsageError(err, "--ext needs an extension, such as txt or *");
+      options.extension = FromUtf8(value);
+    } else if (IsOption(arg, "--drive")) {
+      std::string value;
+      std::string problem = OptionValue(args, &i, "--drive", &value);
+      if (!problem.empty()) return UsageError(err, problem + " X=DIR");
+      problem = AddDrive(value, fs, &options.resolver);
       if (!problem.empty()) return UsageError(err, problem);
     } else {
       return UsageError(err, "unknown option " + arg);
@@ -92,13 +178,25 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
 
   ConsoleUi ui(out, err);
   NoShell shell;
+  NoSettings settings;
+  MemoryFileList list;
+  ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
+  const int gathering_reports = GatherFileList(options, list_context);
+  if (options.list_files) {
+    for (const Text& entry : list.entries()) out << ToUtf8(entry) << '\n';
+    out.flush();
+    return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
+  }
+
   DryRunFileSystem dry_run(fs, [&out](const Text& folder) { out << ToUtf8(folder) << '\n'; });
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
   CreationContext context{target, options.resolver, ui, shell,
                           JoinNative(JoinNative(ProgramFolder(), u"Help"), u"index.html")};
-  const CreationRunResult result = RunCreation(options.files, context);
+  const CreationRunResult result = RunCreation(list.entries(), context);
   if (result.stopped_by_guidance) return kExitWrongFormat;
-  if (!result.failures.empty() || result.error_reports > 0) return kExitSomeFailed;
+  if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
+    return kExitSomeFailed;
+  }
   return kExitAllFolders;
 }
 

@@ -13,7 +13,8 @@ inline constexpr int kExitSomeFailed = 1;
 inline constexpr int kExitWrongFormat = 2;
 inline constexpr int kExitUsage = 64;
 
-// dirloom-cli [--dry-run] [--drive X=DIR]... FILE...
+// dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] FILE...
+// A FILE that is a folder stands for the files of its tree.
 // Returns the process's exit status.
 int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
            std::ostream& err);

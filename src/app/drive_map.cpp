@@ -1,0 +1,28 @@
+#include "app/drive_map.h"
+
+#include "app/companions.h"
+
+namespace dirloom {
+
+PathResolver DriveMapFromSettings(SettingsStore& settings, FileSystem& fs) {
+  PathResolver resolver;
+#ifndef _WIN32
+  for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+    Text folder = settings.Get(kSettingsApp, kDrivesSection, Text(1, letter), Text());
+    if (folder.empty()) {
+      const char16_t lower = static_cast<char16_t>(letter - u'A' + u'a');
+      folder = settings.Get(kSettingsApp, kDrivesSection, Text(1, lower), Text());
+    }
+    if (folder.empty()) continue;
+    const auto stat = fs.Stat(folder);
+    if (!stat || !(stat->attributes & kAttrDirectory)) continue;
+    resolver.MapDrive(letter, folder);
+  }
+#else
+  (void)settings;
+  (void)fs;
+#endif
+  return resolver;
+}
+
+}  // namespace dirloom

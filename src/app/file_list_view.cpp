@@ -1,0 +1,83 @@
+#include "app/file_list_view.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <stdexcept>
+
+namespace dirloom {
+
+std::optional<std::vector<Text>> DroppedPaths(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  std::vector<Text> paths;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return std::nullopt;
+    QString path = QDir::toNativeSeparators(url.toLocalFile());
+    // A folder may come with a closing separator; the entries join their own.
+    while (path.size() > 1 && path.endsWith(QDir::separator())) path.chop(1);
+    paths.push_back(path.toStdU16String());
+  }
+  if (paths.empty()) return std::nullopt;
+  return paths;
+}
+
+FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
+  setModel(&model_);
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  // Every row has the same height, so a hundred thousand entries lay out at once.
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTextElideMode(Qt::ElideNone);
+  header()->setStretchLastSection(false);
+  header()->setSectionsMovable(false);
+  setAcceptDrops(true);
+  setDropIndicatorShown(false);
+}
+
+void FileListView::Append(const Text& path) { model_.Append(path); }
+
+size_t FileListView::Count() const { return model_.entries().size(); }
+
+Text FileListView::ItemText(size_t position) const {
+  if (position == 0 || position > Count()) throw std::out_of_range("no such entry");
+  return model_.entries()[position - 1];
+}
+
+std::optional<size_t> FileListView::SelectedPosition() const {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return std::nullopt;
+  return static_cast<size_t>(current.row()) + 1;
+}
+
+void FileListView::Remove(size_t position) {
+  if (position == 0 || position > Count()) throw std::out_of_range("no such entry");
+  model_.Remove(position - 1);
+}
+
+void FileListView::Clear() { model_.Clear(); }
+
+void FileListView::AddColumn(const QString& heading, int width) {
+  model_.AddColumn(heading);
+  header()->resizeSection(model_.columnCount() - 1, width);
+}
+
+void FileListView::keyPressEvent(QKeyEvent* event) {
+  emit KeyDown(event->key(), event->modifiers());
+  QTreeView::keyPressEvent(event);
+}
+
+// Dragged files and folders are taken by the window's drop handlers, not by the view's own
+// item moving; the window decides at every move whether the list takes them.
+void FileListView::dragEnterEvent(QDragEnterEvent* event) { emit DraggedOver(event); }
+
+void FileListView::dragMoveEvent(QDragMoveEvent* event) { emit DraggedOver(event); }
+
+void FileListView::dropEvent(QDropEvent* event) { emit Dropped(event); }
+
+}  // namespace dirloom

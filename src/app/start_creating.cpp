@@ -1,0 +1,16 @@
+#include "app/start_creating.h"
+
+#include "app/companions.h"
+#include "app/drive_map.h"
+
+namespace dirloom {
+
+CreationRunResult StartCreatingFolders(const FileList& list, FileSystem& fs,
+                                       SettingsStore& settings, Ui& ui, Shell& shell,
+                                       const Text& program_folder) {
+  const PathResolver resolver = DriveMapFromSettings(settings, fs);
+  CreationContext context{fs, resolver, ui, shell, HelpPagePath(program_folder)};
+  return RunCreation(list.Texts(), context);
+}
+
+}  // namespace dirloom

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCursor>
+#include <QHash>
+#include <QWidget>
+#include <optional>
+
+namespace dirloom {
+
+// The pointer kind of a window, which governs the pointer over the window and all its
+// controls: 0 the default pointer of whatever lies under the mouse, 11 the hourglass,
+// 99 the custom image (the arrow when there is none).
+class WindowPointer {
+ public:
+  explicit WindowPointer(QWidget* window) : window_(window) {}
+
+  int kind() const { return kind_; }
+  void SetKind(int kind);
+
+  void SetCustomImage(std::optional<QCursor> cursor);
+  bool has_custom_image() const { return custom_.has_value(); }
+
+ private:
+  void HoldBusyCursorOnControls();
+  void ReleaseControls();
+
+  QWidget* window_;
+  int kind_ = 0;
+  std::optional<QCursor> custom_;
+  // Controls that carry a pointer of their own (a text box's I-beam), with that pointer,
+  // while the hourglass covers them.
+  QHash<QWidget*, QCursor> own_cursors_;
+};
+
+}  // namespace dirloom

@@ -1,0 +1,232 @@
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+
+#include "app/drive_map.h"
+#include "app/start_creating.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_shell.h"
+#include "platform/qt/qt_text.h"
+#include "window_test_support.h"
+
+namespace dirloom::testing {
+namespace {
+
+struct SeenBox {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+SeenBox Describe(QWidget* modal) {
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  SeenBox seen;
+  if (box == nullptr) return seen;
+  seen.caption = box->windowTitle();
+  seen.text = box->text();
+  seen.icon = box->icon();
+  for (QAbstractButton* button : box->buttons()) {
+    seen.buttons << QString::number(box->standardButton(button), 16);
+  }
+  seen.buttons.sort();
+  return seen;
+}
+
+// Answers the next message boxes in turn with the given buttons, noting what they showed.
+void AnswerBoxes(std::vector<SeenBox>* seen, QList<QMessageBox::StandardButton> answers) {
+  if (answers.isEmpty()) return;
+  OnNextModal([seen, answers](QWidget* modal) mutable {
+    seen->push_back(Describe(modal));
+    const QMessageBox::StandardButton answer = answers.takeFirst();
+    AnswerBoxes(seen, answers);
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    } else {
+      modal->close();
+    }
+  });
+}
+
+QString Hex(QMessageBox::StandardButton button) { return QString::number(button, 16); }
+
+}  // namespace
+
+class QtAdaptersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { ClearSettings(); }
+
+  void HelpShowsTheGuidanceThenItsQuestionInRealBoxes() {
+    ProgramFolder folder;
+    WindowUnderTest window(folder);
+    Form1& form = *window.form;
+    form.Form_Load();
+    form.show();
+    std::vector<SeenBox> seen;
+    AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::No});
+    QTest::mouseClick(form.PushButton1, Qt::LeftButton);
+    QCOMPARE(seen.size(), size_t{2});
+    QCOMPARE(seen[0].caption, QStringLiteral("Dirloom"));
+    QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(seen[0].buttons, QStringList{Hex(QMessageBox::Ok)});
+    QCOMPARE(seen[0].text, QStringLiteral("The *contents* of your text files should look like:\n"
+                                          "C:\\test\\newfolder1\nC:\\test\\newfolder2\n"
+                                          "C:\\test\\newfolder3\n\nIt should not look like: \n"
+                                          "newfolder1\nnewfolder2\nnewfolder3\n\n"));
+    QCOMPARE(seen[1].text, QStringLiteral("Would you like to see the help file?"));
+    QStringList yes_no{Hex(QMessageBox::Yes), Hex(QMessageBox::No)};
+    yes_no.sort();
+    QCOMPARE(seen[1].buttons, yes_no);
+    QVERIFY(window.shell.opened.empty());
+
+    // Yes opens the help page beside the program.
+    seen.clear();
+    AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::Yes});
+    QTest::mouseClick(form.PushButton1, Qt::LeftButton);
+    QCOMPARE(window.shell.opened.size(), size_t{1});
+    QCOMPARE(TargetUrl(window.shell.opened[0].target).toLocalFile(),
+             QString::fromStdU16String(folder.dir.Native("Help/index.html")));
+  }
+
+  void StartCreatingFoldersOnAnEmptyListSaysSoThenDone() {
+    ProgramFolder folder;
+    WindowUnderTest window(folder);
+    Form1& form = *window.form;
+    form.Form_Load();
+    form.show();
+    std::vector<SeenBox> seen;
+    AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::Ok});
+    QTest::mouseClick(form.PushButton2, Qt::LeftButton);
+    QCOMPARE(seen.size(), size_t{2});
+    QCOMPARE(seen[0].text, QStringLiteral("No files added."));
+    QCOMPARE(seen[1].text, QStringLiteral("Done."));
+    QCOMPARE(seen[1].caption, QStringLiteral("Dirloom"));
+  }
+
+  void StartCreatingFoldersCreatesTheListedFoldersThroughTheDriveMap() {
+    ProgramFolder folder;
+    TempDir drive;
+    TempDir lists;
+    QtSettingsStore settings;
+    settings.Save(kSettingsApp, u"Drives", u"C", drive.Native());
+    FakeUi ui;
+    WindowUnderTest window(folder, &ui);
+    Form1& form = *window.form;
+    form.Form_Load();
+    form.ListView1->Append(lists.Write("one.txt", "C:\\made\\deep\r\nC:\\also\r\n"));
+    form.ListView1->Append(lists.Write("two.txt", ToUtf8(drive.Native("native")) + "\n"));
+    form.PushButton2_Click();
+    QCOMPARE(ui.Texts(), std::vector<Text>{u"Done."});
+    QVERIFY(IsFolder(drive / "made/deep"));
+    QVERIFY(IsFolder(drive / "also"));
+    QVERIFY(IsFolder(drive / "native"));
+  }
+
+  void DriveMapTakesExistingFoldersByLetter() {
+    TempDir c_drive;
+    TempDir d_drive;
+    QtSettingsStore settings;
+    NativeFileSystem fs;
+    settings.Save(kSettingsApp, u"Drives", u"C", c_drive.Native());
+    settings.Save(kSettingsApp, u"Drives", u"d", d_drive.Native());
+    settings.Save(kSettingsApp, u"Drives", u"E", c_drive.Native("missing"));
+    const PathResolver resolver = DriveMapFromSettings(settings, fs);
+    const auto c = resolver.Resolve(u"C:\\a\\b");
+    QVERIFY(c.status == PathResolver::Status::kOk);
+    QVERIFY(c.native == c_drive.Native("a/b"));
+    const auto d = resolver.Resolve(u"D:\\x");
+    QVERIFY(d.status == PathResolver::Status::kOk);
+    QVERIFY(d.native == d_drive.Native("x"));
+    QVERIFY(resolver.Resolve(u"E:\\x").status == PathResolver::Status::kUnmappedDrive);
+    QVERIFY(resolver.Resolve(u"F:\\x").status == PathResolver::Status::kUnmappedDrive);
+  }
+
+  void MessageBoxStylesCaptionsAndLineBreaks() {
+    QWidget owner;
+    WindowPointer pointer(&owner);
+    QtUi ui(&owner, &pointer);
+    std::vector<SeenBox> seen;
+    AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::No, QMessageBox::Yes});
+    QVERIFY(ui.MessageBox(u"disk full\r\nin X at line 112\r\rPlease", kStyleExclamation,
+                          u"Application Error") == Answer::kOk);
+    QVERIFY(ui.MessageBox(u"Go?", kStyleYesNo, Text()) == Answer::kNo);
+    QVERIFY(ui.MessageBox(u"Go?", kStyleYesNo, Text()) == Answer::kYes);
+    QCOMPARE(seen.size(), size_t{3});
+    QCOMPARE(seen[0].caption, QStringLiteral("Application Error"));
+    QCOMPARE(seen[0].icon, QMessageBox::Warning);
+    QCOMPARE(seen[0].text, QStringLiteral("disk full\nin X at line 112\n\nPlease"));
+    QCOMPARE(seen[1].caption, QStringLiteral("Dirloom"));
+    QCOMPARE(seen[1].icon, QMessageBox::NoIcon);
+  }
+
+  void InputBoxOffersItsDefaultText() {
+    QWidget owner;
+    WindowPointer pointer(&owner);
+    QtUi ui(&owner, &pointer);
+    QString offered;
+    QString caption;
+    OnNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      offered = dialog->textValue();
+      caption = dialog->windowTitle();
+      dialog->setTextValue(QStringLiteral("log"));
+      dialog->accept();
+    });
+    QVERIFY(ui.InputBox(u"Extension?", u"txt", Text()) == u"log");
+    QCOMPARE(offered, QStringLiteral("txt"));
+    QCOMPARE(caption, QStringLiteral("Dirloom"));
+    OnNextModal([](QWidget* modal) { qobject_cast<QInputDialog*>(modal)->reject(); });
+    QVERIFY(ui.InputBox(u"Extension?", u"txt", u"Add") == Text());
+  }
+
+  void OpenFileDialogFiltersAndResults() {
+    QCOMPARE(QtFileFilter(u"All Files (*.*)|*.*|"), QStringLiteral("All Files (*)"));
+    QCOMPARE(QtFileFilter(u"Text (*.txt)|*.txt;*.log|All Files (*.*)|*.*|"),
+             QStringLiteral("Text (*.txt *.log);;All Files (*)"));
+    QVERIFY(OpenFileResult({}) == Text());
+    QVERIFY(OpenFileResult({QStringLiteral("/l/a.txt")}) == u"/l/a.txt");
+    QVERIFY(OpenFileResult({QStringLiteral("/l/a.txt"), QStringLiteral("/l/~b.txt")}) ==
+            Text(u"/l\0a.txt\0~b.txt", 15));
+    QVERIFY(OpenFileResult({QStringLiteral("/a.txt"), QStringLiteral("/b.txt")}) ==
+            Text(u"/\0a.txt\0b.txt", 13));
+  }
+
+  void MessageLinesBreakAtCarriageReturns() {
+    QCOMPARE(DisplayLines(u"a\rb\r\nc\n\rd"), QStringLiteral("a\nb\nc\n\nd"));
+  }
+
+  void ShellTargetsWebAddressesAndLocalPaths() {
+    QCOMPARE(TargetUrl(u"https://dirloom.example/help#About"),
+             QUrl(QStringLiteral("https://dirloom.example/help#About")));
+    QCOMPARE(TargetUrl(u"file:///opt/d/Help/index.html#About").fragment(), QStringLiteral("About"));
+    QCOMPARE(TargetUrl(u"/opt/d/Help/a b#1.html").toLocalFile(),
+             QStringLiteral("/opt/d/Help/a b#1.html"));
+    QCOMPARE(TargetUrl(u"\"/opt/d/Help/index.html\"").toLocalFile(),
+             QStringLiteral("/opt/d/Help/index.html"));
+    QVERIFY(TargetUrl(u"Help/index.html").isLocalFile());
+  }
+
+  void SettingsAreKeptPerSectionInTheTestFolder() {
+    QtSettingsStore store;
+    QVERIFY(store.Get(kSettingsApp, kSettingsSection, u"ShowAgain", u"0") == u"0");
+    store.Save(kSettingsApp, kSettingsSection, u"ShowAgain", u"1");
+    store.Save(kSettingsApp, kSettingsSection, u"Extension", u"t\u00e9xt");
+    QVERIFY(store.Get(kSettingsApp, kSettingsSection, u"ShowAgain", u"0") == u"1");
+    QVERIFY(store.Get(kSettingsApp, kSettingsSection, u"Extension", Text()) == u"t\u00e9xt");
+    QVERIFY(store.Get(kSettingsApp, u"Other", u"ShowAgain", u"x") == u"x");
+    // Never the user's own settings.
+    const QSettings settings(QStringLiteral("Kestrova"), QStringLiteral("Kestrova"));
+    QVERIFY(settings.fileName().contains(QStringLiteral("dirloom-test-")));
+  }
+};
+
+DIRLOOM_WINDOW_TEST(QtAdaptersTest);
+
+}  // namespace dirloom::testing
+
+#include "qt_adapters_test.moc"
