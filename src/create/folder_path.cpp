@@ -109,8 +109,8 @@ bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* repor
     const CreateOutcome second = Attempt(context, folder);
     created_last = second.status == CreateStatus::kCreated;
     if (created_last) continue;
-    // "a\b" and "a\." name "a" twice, so "a" or "a\." exists as soon as "a" is made.
-    // The folders below it still have to be made.
+    // A path like "a\..\a\b" names "a" twice, so the second "a" exists as soon as the
+    // first is made. The folders below it still have to be made.
     if (second.status == CreateStatus::kAlreadyExists && !waiting.empty() &&
         FolderExists(context, folder)) {
       continue;

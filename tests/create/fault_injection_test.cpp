@@ -186,8 +186,16 @@ TEST_F(FaultInjectionTest, UnreadableListIsReportedAndTheOthersAreDone) {
 }
 
 TEST_F(FaultInjectionTest, FolderNamedTwiceInOnePathIsStillMade) {
-  const auto result =
-      Run({List("list.txt", "C:\\new\\\\x\nC:\\other\\.\\y\nC:\\third\\\\\\z\\\n")}, &faulty_);
+  // The relative line reaches the system as written, ".." included, so it runs from inside
+  // the drive's folder.
+  const fs::path saved = fs::current_path();
+  fs::current_path(drive_.path());
+  const auto result = Run({List("list.txt",
+                                "C:\\new\\\\x\nC:\\other\\.\\y\nC:\\third\\\\\\z\\\n"
+                                "rel\\..\\rel\\w\n")},
+                          &faulty_);
+  fs::current_path(saved);
+  EXPECT_TRUE(IsFolder(drive_ / "rel/w"));
   EXPECT_TRUE(result.failures.empty());
   EXPECT_TRUE(IsFolder(drive_ / "new/x"));
   EXPECT_TRUE(IsFolder(drive_ / "other/y"));

@@ -189,7 +189,7 @@ CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
 std::string PosixFileSystem::ReadBytes(const Text& path) {
   std::string native;
   if (!ToNative(path, &native)) {
-    throw Failure(u"Cannot open \"" + path + u"\": " + FromUtf8(Unnameable(path)) + u".");
+    throw Failure(u"Cannot open the file: " + FromUtf8(Unnameable(path)) + u".");
   }
   // Non-blocking open, so a named pipe listed by mistake cannot hang the program.
   const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
