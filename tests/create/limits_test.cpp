@@ -96,6 +96,7 @@ TEST_F(LimitsTest, OneMebibyteLines) {
       ASSERT_EQ(result.failures.size(), 1u);
       EXPECT_FALSE(result.failures[0].reason.empty());
       EXPECT_NE(closing.find(u"1 folder could not be created"), Text::npos);
+      EXPECT_LT(closing.size(), 1000u);  // the path is shown by its ends
     }
     if (c.made != nullptr) {
       EXPECT_TRUE(IsFolder(drive_ / c.made));
@@ -192,6 +193,30 @@ TEST_F(LimitsTest, TextNoNameCanHoldIsReportedNotCreated) {
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
+  }
+}
+
+TEST(DoneMessageLimitsTest, LongPathsAreShownByTheirEnds) {
+  const Text path = u"C:\\" + Text(1000, u'x') + u"\\end";
+  const Text message = DoneMessage({{path, "File name too long"}});
+  EXPECT_LT(message.size(), 400u);
+  EXPECT_NE(message.find(u"\rC:\\xxx"), Text::npos);
+  EXPECT_NE(message.find(u"x\\end (File name too long)"), Text::npos);
+
+  // Cut anywhere in a run of pairs, no half of a pair may be left alone.
+  for (const Text& start : {Text(u"C:"), Text(u"C:\\")}) {
+    Text pairs = start;
+    for (int i = 0; i < 500; ++i) pairs += kHigh + kLow;
+    const Text shown = DoneMessage({{pairs, "r"}});
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const bool high = shown[i] == kHigh[0], low = shown[i] == kLow[0];
+      if (high) {
+        EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1] == kLow[0]) << i;
+      }
+      if (low) {
+        EXPECT_TRUE(i > 0 && shown[i - 1] == kHigh[0]) << i;
+      }
+    }
   }
 }
 
