@@ -89,7 +89,7 @@ TEST_F(FaultInjectionTest, RealPermissionsAreReportedToo) {
 }
 
 TEST_F(FaultInjectionTest, NamesTooLongAndPathsTooDeepAreListed) {
-  ExpectOneListed(RunAround("C:\\" + std::string(300, 'n')), u"C:\\" + Text(300, u'n'), "too long");
+  ExpectOneListed(RunAround("C:\\" + std::string(260, 'n')), u"C:\\" + Text(260, u'n'), "too long");
   std::string deep = "C:";
   for (int i = 0; i < 3000; ++i) deep += "\\d";
   const auto result = RunAround(deep);
