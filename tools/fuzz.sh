@@ -5,6 +5,8 @@
 # Usage: tools/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
+tools/install-deps.sh "${BUILD_PACKAGES[@]}" "${SANITIZE_PACKAGES[@]}"
 seconds="${1:-60}"
 build=build-fuzz
 jobs="${DIRLOOM_JOBS:-2}"

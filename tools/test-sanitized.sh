@@ -3,6 +3,8 @@
 # in build-sanitize/ and runs them. Any finding fails the test it happens in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
+tools/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${SANITIZE_PACKAGES[@]}"
 build=build-sanitize
 jobs="${DIRLOOM_JOBS:-2}"
 
