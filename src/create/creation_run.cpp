@@ -9,6 +9,26 @@
 #include "platform/error_report.h"
 
 namespace dirloom {
+namespace {
+
+// A failed path or reason longer than this is shown by its two ends: a line of a megabyte
+// would make a message no window can lay out or show.
+constexpr size_t kMaxShownLength = 300;
+constexpr size_t kShownHead = 200;
+constexpr size_t kShownTail = 80;
+
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+Text Shortened(Text text) {
+  if (text.size() <= kMaxShownLength) return text;
+  size_t head = kShownHead;
+  if (IsLowSurrogate(text[head])) --head;  // keep a pair whole
+  size_t tail = text.size() - kShownTail;
+  if (IsLowSurrogate(text[tail])) ++tail;
+  return text.substr(0, head) + u"\u2026" + text.substr(tail);
+}
+
+}  // namespace
 
 Text DoneMessage(const std::vector<FolderFailure>& failures) {
   Text message = u"Done.";
@@ -19,8 +39,8 @@ Text DoneMessage(const std::vector<FolderFailure>& failures) {
   const size_t listed = std::min(failures.size(), kMaxListedFailures);
   for (size_t i = 0; i < listed; ++i) {
     const Text& path = failures[i].path;
-    message += u"\r" + (path.empty() ? Text(u"(empty path)") : path) + u" (" +
-               FromUtf8(failures[i].reason) + u")";
+    message += u"\r" + (path.empty() ? Text(u"(empty path)") : Shortened(path)) + u" (" +
+               Shortened(FromUtf8(failures[i].reason)) + u")";
   }
   if (failures.size() > listed) {
     message += u"\rand " + ToText(static_cast<long long>(failures.size() - listed)) + u" more.";

@@ -14,10 +14,26 @@
 namespace dirloom {
 namespace {
 
-// The bytes of a native path, or false when the text cannot name a file (it holds U+0000,
-// which the C API would silently cut the path at).
+// Why the text cannot name a file here, or nothing when it can: U+0000 would silently cut
+// the path short in the C API, and a lone surrogate has no UTF-8 form, so it would turn
+// into U+FFFD and name some other file.
+const char* Unnameable(const Text& path) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    const char16_t c = path[i];
+    if (c == u'\0') return "the path holds a NUL character";
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < path.size() && path[i + 1] >= 0xDC00 &&
+        path[i + 1] <= 0xDFFF) {
+      ++i;  // a pair is one character
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      return "the path holds half of a UTF-16 surrogate pair, which no file name here can hold";
+    }
+  }
+  return nullptr;
+}
+
+// The bytes of a native path, or false when the text cannot name a file.
 bool ToNative(const Text& path, std::string* native) {
-  if (path.find(u'\0') != Text::npos) return false;
+  if (Unnameable(path) != nullptr) return false;
   *native = ToUtf8(path);
   return true;
 }
@@ -156,7 +172,7 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
 
 CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
   std::string native;
-  if (!ToNative(path, &native)) return {CreateStatus::kFailed, "the path holds a NUL character"};
+  if (!ToNative(path, &native)) return {CreateStatus::kFailed, Unnameable(path)};
   if (mkdir(native.c_str(), 0777) == 0) return {CreateStatus::kCreated, {}};
   const int error = errno;
   switch (error) {
@@ -172,7 +188,9 @@ CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
 
 std::string PosixFileSystem::ReadBytes(const Text& path) {
   std::string native;
-  if (!ToNative(path, &native)) throw Failure(u"The path holds a NUL character.");
+  if (!ToNative(path, &native)) {
+    throw Failure(u"Cannot open the file: " + FromUtf8(Unnameable(path)) + u".");
+  }
   // Non-blocking open, so a named pipe listed by mistake cannot hang the program.
   const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
