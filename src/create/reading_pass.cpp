@@ -26,27 +26,43 @@ bool FirstLinePasses(TextView line) {
 }
 
 FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected) {
+  PathList paths;
+  const FirstLine result = CollectPaths(Text(file_text), &paths);
+  for (size_t i = 0; i < paths.size(); ++i) collected->emplace_back(paths[i]);
+  return result;
+}
+
+FirstLine CollectPaths(Text file_text, PathList* collected) {
   if (file_text.empty()) return FirstLine::kMissing;
-  size_t start = 0;
+  Text& text = collected->texts_.emplace_back(std::move(file_text));
+  char16_t* const data = text.data();
+  const size_t size = text.size();
+  size_t read = 0;
+  size_t write = 0;
+  bool first = true;
   while (true) {
-    const size_t end = file_text.find(u'\n', start);
-    const TextView raw =
-        file_text.substr(start, end == TextView::npos ? TextView::npos : end - start);
-    Text line;
-    line.reserve(raw.size());
-    for (const char16_t c : raw) {
-      if (c != u'\r') line.push_back(c);
+    // Move the line down over the carriage returns dropped so far, leaving its own out.
+    const size_t start = write;
+    for (; read < size && data[read] != u'\n'; ++read) {
+      if (data[read] != u'\r') data[write++] = data[read];
     }
-    if (start == 0) {
-      if (!FirstLinePasses(line)) return FirstLine::kFails;
-      if (!line.empty() && line[0] == kByteOrderMark) line.erase(0, 1);
+    TextView line(data + start, write - start);
+    if (first) {
+      first = false;
+      if (!FirstLinePasses(line)) {
+        collected->texts_.pop_back();
+        return FirstLine::kFails;
+      }
+      line = WithoutMark(line);
     }
-    if (!IsBlank(line)) {
-      if (line.back() == u'\\' || line.back() == u'/') line.pop_back();
-      collected->push_back(std::move(line));
+    if (IsBlank(line)) {
+      write = start;  // nothing points into it: its room is free again
+    } else {
+      if (line.back() == u'\\' || line.back() == u'/') line.remove_suffix(1);
+      collected->paths_.push_back(line);
     }
-    if (end == TextView::npos) break;
-    start = end + 1;
+    if (read == size) break;
+    ++read;  // past the line feed
   }
   return FirstLine::kPasses;
 }
