@@ -5,8 +5,7 @@
 namespace dirloom {
 namespace {
 
-CreateOutcome Attempt(FolderContext& context, TextView path) {
-  PathResolver::Result resolved = context.resolver.Resolve(path);
+CreateOutcome AttemptResolved(FolderContext& context, PathResolver::Result resolved) {
   switch (resolved.status) {
     case PathResolver::Status::kOk:
       return context.fs.CreateFolder(resolved.native);
@@ -16,6 +15,10 @@ CreateOutcome Attempt(FolderContext& context, TextView path) {
       break;
   }
   return {CreateStatus::kFailed, std::move(resolved.reason)};
+}
+
+CreateOutcome Attempt(FolderContext& context, TextView path) {
+  return AttemptResolved(context, context.resolver.Resolve(path));
 }
 
 size_t LastSeparator(TextView path) { return path.find_last_of(u"\\/"); }
@@ -33,14 +36,16 @@ bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* repor
   // Walk up while creation fails for want of a parent; then come back down, trying each
   // folder once more, outermost first. A loop rather than recursion, so a path of
   // thousands of names cannot exhaust the stack.
-  if (context.resolver.Resolve(path).status == PathResolver::Status::kUnmappedDrive) {
+  PathResolver::Result resolved = context.resolver.Resolve(path);
+  if (resolved.status == PathResolver::Status::kUnmappedDrive) {
     // Every parent is on the same missing drive: the walk up would end where it began.
-    if (report != nullptr) *report = {false, Attempt(context, path).reason};
+    if (report != nullptr) *report = {false, AttemptResolved(context, std::move(resolved)).reason};
     return false;
   }
   std::vector<TextView> waiting;  // folders whose parent was missing, innermost first
   TextView current = path;
-  CreateOutcome outcome = Attempt(context, current);
+  // The first attempt reuses the resolution above rather than working it out again.
+  CreateOutcome outcome = AttemptResolved(context, std::move(resolved));
   std::string cause;  // the failure that left the target missing, in the OS's words
   bool result = true;
   while (outcome.status == CreateStatus::kPathNotFound) {
