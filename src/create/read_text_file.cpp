@@ -16,10 +16,10 @@ Text DecodeUtf16(std::string_view bytes, bool low_byte_first) {
 }
 
 bool HasNonAscii(std::string_view bytes) {
-  for (const char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  }
-  return false;
+  // No early exit: a plain OR over every byte is a loop the compiler can vectorize.
+  unsigned char any = 0;
+  for (const char c : bytes) any |= static_cast<unsigned char>(c);
+  return any >= 0x80;
 }
 
 }  // namespace

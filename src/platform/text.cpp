@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -57,6 +58,16 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The whole code page as one table, so decoding is one lookup per byte without branches.
+constexpr std::array<char16_t, 256> MakeCp1252() {
+  std::array<char16_t, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = (byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte;
+  }
+  return table;
+}
+constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252();
+
 }  // namespace
 
 Text FromUtf8(std::string_view utf8) {
@@ -83,9 +94,13 @@ Text FromUtf8(std::string_view utf8) {
 }
 
 std::string ToUtf8(TextView text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
+  // Paths are mostly ASCII: that leading run goes across one unit to one byte in one go.
+  size_t ascii = 0;
+  while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+  std::string out(text.begin(), text.begin() + ascii);
+  if (ascii == text.size()) return out;
+  out.reserve(text.size() + 2 * (text.size() - ascii));
+  for (size_t i = ascii; i < text.size(); ++i) {
     char32_t cp = text[i];
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
@@ -129,10 +144,7 @@ bool IsValidUtf8(std::string_view bytes) {
 
 Text DecodeWindows1252(std::string_view bytes) {
   Text out(bytes.size(), u'\0');
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    out[i] = (byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte;
-  }
+  for (size_t i = 0; i < bytes.size(); ++i) out[i] = kCp1252[static_cast<unsigned char>(bytes[i])];
   return out;
 }
 
