@@ -12,9 +12,36 @@ bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 char16_t DriveKey(char16_t letter) { return FoldCase(letter); }
 
 #ifndef _WIN32
+// True when `rest` is one or more names, none of them empty, "." or "..". (A name of
+// three dots or more is refused too: rare, and the general path handles it.)
+bool IsPlainRelative(TextView rest) {
+  size_t length = 0;  // of the current name
+  size_t dots = 0;    // how many of its characters are dots
+  for (const char16_t c : rest) {
+    if (IsSeparator(c)) {
+      if (length == 0 || dots == length) return false;
+      length = dots = 0;
+    } else {
+      ++length;
+      dots += c == u'.';
+    }
+  }
+  return length > 0 && dots != length;
+}
+
 // The names of `rest` joined under `root` with "/", with "." dropped and ".." stopping at
 // the root, as Windows treats paths below a drive or the root.
 Text JoinUnderRoot(Text root, TextView rest) {
+  if (root.empty() || root.back() != u'/') root.push_back(u'/');
+  if (IsPlainRelative(rest)) {
+    // Nothing to drop or step back over: the names go across as they are.
+    const size_t start = root.size();
+    root.append(rest);
+    for (size_t i = start; i < root.size(); ++i) {
+      if (root[i] == u'\\') root[i] = u'/';
+    }
+    return root;
+  }
   std::vector<TextView> names;
   size_t start = 0;
   while (start <= rest.size()) {
@@ -28,7 +55,6 @@ Text JoinUnderRoot(Text root, TextView rest) {
     }
     start = end + 1;
   }
-  if (root.empty() || root.back() != u'/') root.push_back(u'/');
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0) root.push_back(u'/');
     root.append(names[i]);

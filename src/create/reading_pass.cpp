@@ -68,12 +68,17 @@ FirstLine CollectPaths(Text file_text, PathList* collected) {
 }
 
 Text CleanPath(TextView collected_path) {
-  Text path;
-  path.reserve(collected_path.size());
+  // Written into a buffer of the full length and cut to size once: no growing per character.
+  Text path(collected_path.size(), u'\0');
+  size_t length = 0;
   for (const char16_t c : collected_path) {
+    if (c > u'?') {  // above every character that needs handling: letters, mostly
+      path[length++] = c;
+      continue;
+    }
     switch (c) {
       case u'/':
-        path.push_back(u'\\');
+        path[length++] = u'\\';
         break;
       case u'?':
       case u'<':
@@ -82,13 +87,15 @@ Text CleanPath(TextView collected_path) {
       case u'"':
         break;
       default:
-        path.push_back(c);
+        path[length++] = c;
     }
   }
+  path.resize(length);
   const size_t first = path.find_first_not_of(u' ');
   if (first == Text::npos) return Text();
-  const size_t last = path.find_last_not_of(u' ');
-  return path.substr(first, last - first + 1);
+  path.resize(path.find_last_not_of(u' ') + 1);
+  path.erase(0, first);
+  return path;
 }
 
 }  // namespace dirloom
