@@ -37,9 +37,7 @@ Text JoinUnderRoot(Text root, TextView rest) {
     // Nothing to drop or step back over: the names go across as they are.
     const size_t start = root.size();
     root.append(rest);
-    for (size_t i = start; i < root.size(); ++i) {
-      if (root[i] == u'\\') root[i] = u'/';
-    }
+    for (size_t i = start; i < root.size(); ++i) root[i] = root[i] == u'\\' ? u'/' : root[i];
     return root;
   }
   std::vector<TextView> names;
@@ -75,7 +73,7 @@ void PathResolver::MapDrive(char16_t letter, Text host_folder) {
 }
 
 PathResolver::Result PathResolver::Resolve(TextView list_path) const {
-  if (list_path.find(u'\0') != TextView::npos) {
+  if (HasNul(list_path)) {
     return {Status::kInvalid, {}, "the path holds a NUL character"};
   }
 #ifdef _WIN32

@@ -94,13 +94,18 @@ Text FromUtf8(std::string_view utf8) {
 }
 
 std::string ToUtf8(TextView text) {
-  // Paths are mostly ASCII: that leading run goes across one unit to one byte in one go.
-  size_t ascii = 0;
-  while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
-  std::string out(text.begin(), text.begin() + ascii);
-  if (ascii == text.size()) return out;
-  out.reserve(text.size() + 2 * (text.size() - ascii));
-  for (size_t i = ascii; i < text.size(); ++i) {
+  // Paths are mostly ASCII, which goes across one unit to one byte. Both loops run without
+  // an early exit, so the compiler can vectorize them.
+  char16_t any = 0;
+  for (const char16_t c : text) any |= c;
+  if (any < 0x80) {
+    std::string out(text.size(), '\0');
+    for (size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i]);
+    return out;
+  }
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (size_t i = 0; i < text.size(); ++i) {
     char32_t cp = text[i];
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
@@ -126,6 +131,13 @@ std::string ToUtf8(TextView text) {
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
   return out;
+}
+
+bool HasNul(TextView text) {
+  // The smallest unit, with no early exit: a loop the compiler can vectorize.
+  char16_t smallest = 0xFFFF;
+  for (const char16_t c : text) smallest = std::min(smallest, c);
+  return !text.empty() && smallest == 0;
 }
 
 bool IsValidUtf8(std::string_view bytes) {

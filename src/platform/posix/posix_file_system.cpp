@@ -17,7 +17,7 @@ namespace {
 // The bytes of a native path, or false when the text cannot name a file (it holds U+0000,
 // which the C API would silently cut the path at).
 bool ToNative(const Text& path, std::string* native) {
-  if (path.find(u'\0') != Text::npos) return false;
+  if (HasNul(path)) return false;
   *native = ToUtf8(path);
   return true;
 }
