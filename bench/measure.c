@@ -1,5 +1,7 @@
-// Runs a command once and prints "SECONDS PEAK_KB STATUS": wall time, the peak resident
-// memory of the command (its largest process), and its exit status.
+// Runs a command once and prints "WALL_S CPU_S PEAK_KB STATUS": wall time, processor time
+// (user and system, the command and its children), the peak resident memory of its largest
+// process, and its exit status. On a busy machine the processor time varies far less than
+// the wall time.
 // Usage: measure [-i STDIN_FILE] [-o STDOUT_FILE] -- COMMAND [ARG]...
 // The command's output goes to /dev/null unless -o names a file.
 #include <fcntl.h>
@@ -39,6 +41,9 @@ int main(int argc, char **argv) {
   if (child < 0 || wait4(child, &status, 0, &usage) < 0) return 1;
   clock_gettime(CLOCK_MONOTONIC, &end);
   const double seconds = (end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9;
-  printf("%.4f %ld %d\n", seconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+  const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  printf("%.4f %.4f %ld %d\n", seconds, cpu, usage.ru_maxrss,
+         WIFEXITED(status) ? WEXITSTATUS(status) : 128);
   return 0;
 }
