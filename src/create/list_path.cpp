@@ -1,5 +1,6 @@
 #include "create/list_path.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/pattern.h"
@@ -11,10 +12,23 @@ bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
 char16_t DriveKey(char16_t letter) { return FoldCase(letter); }
 
+// All bits set when `b` holds. Reductions that OR such masks over a text, without an early
+// exit, are loops the compiler turns into vector code.
+uint16_t Mask(bool b) { return static_cast<uint16_t>(-static_cast<int>(b)); }
+
 #ifndef _WIN32
 // True when `rest` is one or more names, none of them empty, "." or "..". (A name of
 // three dots or more is refused too: rare, and the general path handles it.)
 bool IsPlainRelative(TextView rest) {
+  if (rest.empty() || IsSeparator(rest.front()) || IsSeparator(rest.back())) return false;
+  // Most paths have no doubled separator and no name that starts with a dot: counting those
+  // over the whole path, without an early exit, is a loop the compiler can vectorize.
+  uint16_t unusual = Mask(rest.front() == u'.');
+  for (size_t i = 1; i < rest.size(); ++i) {
+    unusual |=
+        Mask(IsSeparator(rest[i - 1])) & (Mask(IsSeparator(rest[i])) | Mask(rest[i] == u'.'));
+  }
+  if (unusual == 0) return true;
   size_t length = 0;  // of the current name
   size_t dots = 0;    // how many of its characters are dots
   for (const char16_t c : rest) {
