@@ -43,10 +43,10 @@ std::string Windows1252(const Text& text) {
 void DecodeAndCollect(benchmark::State& state, const std::string& bytes) {
   size_t paths = 0;
   for (auto _ : state) {
-    std::vector<Text> collected;
+    PathList collected;  // as the creation run collects
     CollectPaths(DecodeListBytes(bytes), &collected);
     paths = collected.size();
-    benchmark::DoNotOptimize(collected.data());
+    benchmark::DoNotOptimize(collected[0].data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
   state.counters["paths"] = static_cast<double>(paths);
