@@ -191,7 +191,9 @@ std::string PosixFileSystem::ReadBytes(const Text& path) {
                                        : Text(u"\" is not a regular file.")));
   }
   std::string bytes;
-  bytes.resize(static_cast<size_t>(st.st_size));
+  // One byte more than the file holds, so the read that finds the end has room and the
+  // buffer never has to grow (and be copied) just to learn that nothing follows.
+  bytes.resize(static_cast<size_t>(st.st_size) + 1);
   size_t filled = 0;
   while (true) {
     if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew
