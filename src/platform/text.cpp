@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -68,6 +69,12 @@ constexpr std::array<char16_t, 256> MakeCp1252() {
 }
 constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252();
 
+// One byte per unit of text known to be ASCII. A loop of its own over plain pointers, so
+// that the compiler vectorizes it (checking that the two do not overlap).
+void NarrowAscii(const char16_t* units, size_t count, char* bytes) {
+  for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>(units[i] & 0x7F);
+}
+
 }  // namespace
 
 Text FromUtf8(std::string_view utf8) {
@@ -100,7 +107,7 @@ std::string ToUtf8(TextView text) {
   for (const char16_t c : text) any |= c;
   if (any < 0x80) {
     std::string out(text.size(), '\0');
-    for (size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i]);
+    NarrowAscii(text.data(), text.size(), out.data());
     return out;
   }
   std::string out;
@@ -134,10 +141,10 @@ std::string ToUtf8(TextView text) {
 }
 
 bool HasNul(TextView text) {
-  // The smallest unit, with no early exit: a loop the compiler can vectorize.
-  char16_t smallest = 0xFFFF;
-  for (const char16_t c : text) smallest = std::min(smallest, c);
-  return !text.empty() && smallest == 0;
+  // An OR of all-bits masks, with no early exit: a loop the compiler can vectorize.
+  uint16_t nul = 0;
+  for (const char16_t c : text) nul |= static_cast<uint16_t>(-static_cast<int>(c == 0));
+  return nul != 0;
 }
 
 bool IsValidUtf8(std::string_view bytes) {
