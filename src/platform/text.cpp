@@ -75,9 +75,23 @@ void NarrowAscii(const char16_t* units, size_t count, char* bytes) {
   for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>(units[i] & 0x7F);
 }
 
+// One unit per byte of ASCII text; the counterpart of NarrowAscii.
+void WidenAscii(const char* bytes, size_t count, char16_t* units) {
+  for (size_t i = 0; i < count; ++i) units[i] = static_cast<unsigned char>(bytes[i]) & 0x7F;
+}
+
 }  // namespace
 
 Text FromUtf8(std::string_view utf8) {
+  // Names and paths are mostly ASCII, which widens one byte to one unit in loops that the
+  // compiler vectorizes.
+  unsigned char any = 0;
+  for (const char c : utf8) any |= static_cast<unsigned char>(c);
+  if (any < 0x80) {
+    Text out(utf8.size(), u'\0');
+    WidenAscii(utf8.data(), utf8.size(), out.data());
+    return out;
+  }
   Text out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
