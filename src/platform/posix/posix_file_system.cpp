@@ -98,21 +98,22 @@ class FolderListing : public DirectoryListing {
     while (const dirent* entry = readdir(dir_)) {
       const std::string_view name = entry->d_name;
       if (name == "." || name == "..") continue;
+      const bool known = entry->d_type == DT_DIR || entry->d_type == DT_REG;
+      uint32_t attributes = entry->d_type == DT_DIR ? kAttrDirectory : kAttrArchive;
+      if (IsHiddenName(name)) attributes |= kAttrHidden;
+      // When the listing already tells the kind, entries the mask leaves out are dropped
+      // before their name is converted and matched.
+      if (known && !PassesMask(attributes, mask_)) continue;
       Text text_name = FromUtf8(name);
       if (!MatchesPattern(text_name, pattern_)) continue;
-      uint32_t attributes;
-      if (entry->d_type == DT_DIR) {
-        attributes = kAttrDirectory;
-      } else if (entry->d_type == DT_REG) {
-        attributes = kAttrArchive;
-      } else {
+      if (!known) {
         // Links, unknown types and special files need a look at the entry itself.
         const auto st = StatNative(folder_ + std::string(name), name);
         if (!st) continue;  // gone since it was listed
         attributes = st->attributes;
+        if (IsHiddenName(name)) attributes |= kAttrHidden;
+        if (!PassesMask(attributes, mask_)) continue;
       }
-      if (IsHiddenName(name)) attributes |= kAttrHidden;
-      if (!PassesMask(attributes, mask_)) continue;
       return DirEntry{std::move(text_name), attributes};
     }
     return std::nullopt;
