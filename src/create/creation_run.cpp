@@ -51,14 +51,14 @@ Text DoneMessage(const std::vector<FolderFailure>& failures) {
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context) {
   StepRunner steps(context.ui, u"PushButton2_Click");
   CreationRunResult result;
-  std::vector<Text> collected;
+  PathList collected;
 
   // Reading pass: every file is read and checked before any folder is made.
   for (const Text& entry : entries) {
     Text text;
     // A file that exists but cannot be read is reported once and gives no paths.
     if (!steps.Run(112, [&] { text = ReadTextFile(context.fs, entry); })) continue;
-    switch (CollectPaths(text, &collected)) {
+    switch (CollectPaths(std::move(text), &collected)) {
       case FirstLine::kPasses:
         break;
       case FirstLine::kMissing:
@@ -78,8 +78,8 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
 
   // Creation pass, in the order the paths were gathered.
   FolderContext folders{context.fs, context.resolver};
-  for (const Text& collected_path : collected) {
-    const Text path = CleanPath(collected_path);
+  for (size_t k = 0; k < collected.size(); ++k) {
+    const Text path = CleanPath(collected[k]);
     if (FolderExists(folders, path)) continue;
     CreateReport report;
     CreateFolderPath(folders, path, &report);

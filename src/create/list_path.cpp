@@ -1,5 +1,6 @@
 #include "create/list_path.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/native_path.h"
@@ -8,13 +9,53 @@
 namespace dirloom {
 namespace {
 
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
 char16_t DriveKey(char16_t letter) { return FoldCase(letter); }
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+// All bits set when `b` holds. Reductions that OR such masks over a text, without an early
+// exit, are loops the compiler turns into vector code.
+uint16_t Mask(bool b) { return static_cast<uint16_t>(-static_cast<int>(b)); }
+
+// True when `rest` is one or more names, none of them empty, "." or "..". (A name of
+// three dots or more is refused too: rare, and the general path handles it.)
+bool IsPlainRelative(TextView rest) {
+  if (rest.empty() || IsSeparator(rest.front()) || IsSeparator(rest.back())) return false;
+  // Most paths have no doubled separator and no name that starts with a dot: counting those
+  // over the whole path, without an early exit, is a loop the compiler can vectorize.
+  uint16_t unusual = Mask(rest.front() == u'.');
+  for (size_t i = 1; i < rest.size(); ++i) {
+    unusual |=
+        Mask(IsSeparator(rest[i - 1])) & (Mask(IsSeparator(rest[i])) | Mask(rest[i] == u'.'));
+  }
+  if (unusual == 0) return true;
+  size_t length = 0;  // of the current name
+  size_t dots = 0;    // how many of its characters are dots
+  for (const char16_t c : rest) {
+    if (IsSeparator(c)) {
+      if (length == 0 || dots == length) return false;
+      length = dots = 0;
+    } else {
+      ++length;
+      dots += c == u'.';
+    }
+  }
+  return length > 0 && dots != length;
+}
 
 // The names of `rest` joined under `root` with the native separator, with "." dropped and
 // ".." stopping at the root, as Windows treats paths below a drive or the root.
 Text JoinUnderRoot(Text root, TextView rest) {
+  if (root.empty() || !IsSeparator(root.back())) root.push_back(kNativeSeparator);
+  if (IsPlainRelative(rest)) {
+    // Nothing to drop or step back over: the names go across as they are.
+    const size_t start = root.size();
+    root.append(rest);
+    for (size_t i = start; i < root.size(); ++i) {
+      if (IsSeparator(root[i])) root[i] = kNativeSeparator;
+    }
+    return root;
+  }
   std::vector<TextView> names;
   size_t start = 0;
   while (start <= rest.size()) {
@@ -28,7 +69,6 @@ Text JoinUnderRoot(Text root, TextView rest) {
     }
     start = end + 1;
   }
-  if (root.empty() || !IsSeparator(root.back())) root.push_back(kNativeSeparator);
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0) root.push_back(kNativeSeparator);
     root.append(names[i]);
@@ -48,7 +88,7 @@ void PathResolver::MapDrive(char16_t letter, Text host_folder) {
 }
 
 PathResolver::Result PathResolver::Resolve(TextView list_path) const {
-  if (list_path.find(u'\0') != TextView::npos) {
+  if (HasNul(list_path)) {
     return {Status::kInvalid, {}, "the path holds a NUL character"};
   }
 #ifdef _WIN32

@@ -16,10 +16,10 @@ Text DecodeUtf16(std::string_view bytes, bool low_byte_first) {
 }
 
 bool HasNonAscii(std::string_view bytes) {
-  for (const char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  }
-  return false;
+  // No early exit: a plain OR over every byte is a loop the compiler can vectorize.
+  unsigned char any = 0;
+  for (const char c : bytes) any |= static_cast<unsigned char>(c);
+  return any >= 0x80;
 }
 
 }  // namespace
@@ -32,7 +32,10 @@ Text DecodeListBytes(std::string_view bytes) {
   }
   if (first == 0xFF || first == 0xFE) return DecodeUtf16(bytes, /*low_byte_first=*/true);
   const bool utf8_mark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-  if ((utf8_mark || HasNonAscii(bytes)) && IsValidUtf8(bytes)) return FromUtf8(bytes);
+  const bool non_ascii = HasNonAscii(bytes);
+  if ((utf8_mark || non_ascii) && IsValidUtf8(bytes)) return FromUtf8(bytes);
+  // Plain ASCII reads the same in every ANSI code page: widen it without a table lookup.
+  if (!non_ascii) return Text(bytes.begin(), bytes.end());
   return DecodeAnsi(bytes);
 }
 

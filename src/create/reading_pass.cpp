@@ -1,5 +1,7 @@
 #include "create/reading_pass.h"
 
+#include <cstdint>
+
 namespace dirloom {
 namespace {
 
@@ -8,6 +10,10 @@ constexpr char16_t kByteOrderMark = 0xFEFF;
 bool IsDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool IsBlank(TextView line) { return line.find_first_not_of(u' ') == TextView::npos; }
+
+// All bits set when `b` holds. Reductions that OR such masks over a text, without an early
+// exit, are loops the compiler turns into vector code.
+uint16_t Mask(bool b) { return static_cast<uint16_t>(-static_cast<int>(b)); }
 
 TextView WithoutMark(TextView line) {
   if (!line.empty() && line[0] == kByteOrderMark) line.remove_prefix(1);
@@ -26,38 +32,87 @@ bool FirstLinePasses(TextView line) {
 }
 
 FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected) {
+  PathList paths;
+  const FirstLine result = CollectPaths(Text(file_text), &paths);
+  for (size_t i = 0; i < paths.size(); ++i) collected->emplace_back(paths[i]);
+  return result;
+}
+
+FirstLine CollectPaths(Text file_text, PathList* collected) {
   if (file_text.empty()) return FirstLine::kMissing;
-  size_t start = 0;
+  Text& text = collected->texts_.emplace_back(std::move(file_text));
+  char16_t* const data = text.data();
+  const size_t size = text.size();
+  uint16_t returns = 0;
+  for (size_t i = 0; i < size; ++i) returns |= Mask(data[i] == u'\r');
+  const bool any_return = returns != 0;
+  size_t read = 0;
+  size_t write = 0;
+  bool first = true;
   while (true) {
-    const size_t end = file_text.find(u'\n', start);
-    const TextView raw =
-        file_text.substr(start, end == TextView::npos ? TextView::npos : end - start);
-    Text line;
-    line.reserve(raw.size());
-    for (const char16_t c : raw) {
-      if (c != u'\r') line.push_back(c);
+    size_t start;
+    if (any_return) {
+      // Move the line down over the carriage returns dropped so far, leaving its own out.
+      start = write;
+      for (; read < size && data[read] != u'\n'; ++read) {
+        if (data[read] != u'\r') data[write++] = data[read];
+      }
+    } else {
+      // Nothing to drop: the line stays where it is.
+      start = read;
+      const char16_t* const end = std::char_traits<char16_t>::find(data + read, size - read, u'\n');
+      read = end == nullptr ? size : static_cast<size_t>(end - data);
+      write = read;
     }
-    if (start == 0) {
-      if (!FirstLinePasses(line)) return FirstLine::kFails;
-      if (!line.empty() && line[0] == kByteOrderMark) line.erase(0, 1);
+    TextView line(data + start, write - start);
+    if (first) {
+      first = false;
+      if (!FirstLinePasses(line)) {
+        collected->texts_.pop_back();
+        return FirstLine::kFails;
+      }
+      line = WithoutMark(line);
     }
-    if (!IsBlank(line)) {
-      if (line.back() == u'\\' || line.back() == u'/') line.pop_back();
-      collected->push_back(std::move(line));
+    if (IsBlank(line)) {
+      write = start;  // nothing points into it: its room is free again
+    } else {
+      if (line.back() == u'\\' || line.back() == u'/') line.remove_suffix(1);
+      collected->paths_.push_back(line);
     }
-    if (end == TextView::npos) break;
-    start = end + 1;
+    if (read == size) break;
+    ++read;  // past the line feed
   }
   return FirstLine::kPasses;
 }
 
 Text CleanPath(TextView collected_path) {
-  Text path;
-  path.reserve(collected_path.size());
+  // Most paths hold none of the characters that go: then only the slashes turn, in a loop
+  // without branches that the compiler can vectorize.
+  uint16_t dropped = 0;
   for (const char16_t c : collected_path) {
+    dropped |=
+        Mask(c == u'?') | Mask(c == u'<') | Mask(c == u'>') | Mask(c == u'\'') | Mask(c == u'"');
+  }
+  if (dropped == 0) {
+    size_t first = 0;
+    size_t end = collected_path.size();
+    while (first < end && collected_path[first] == u' ') ++first;
+    while (end > first && collected_path[end - 1] == u' ') --end;
+    Text path(collected_path.substr(first, end - first));
+    for (char16_t& c : path) c = c == u'/' ? u'\\' : c;
+    return path;
+  }
+  // Written into a buffer of the full length and cut to size once: no growing per character.
+  Text path(collected_path.size(), u'\0');
+  size_t length = 0;
+  for (const char16_t c : collected_path) {
+    if (c > u'?') {  // above every character that needs handling: letters, mostly
+      path[length++] = c;
+      continue;
+    }
     switch (c) {
       case u'/':
-        path.push_back(u'\\');
+        path[length++] = u'\\';
         break;
       case u'?':
       case u'<':
@@ -66,13 +121,15 @@ Text CleanPath(TextView collected_path) {
       case u'"':
         break;
       default:
-        path.push_back(c);
+        path[length++] = c;
     }
   }
+  path.resize(length);
   const size_t first = path.find_first_not_of(u' ');
   if (first == Text::npos) return Text();
-  const size_t last = path.find_last_not_of(u' ');
-  return path.substr(first, last - first + 1);
+  path.resize(path.find_last_not_of(u' ') + 1);
+  path.erase(0, first);
+  return path;
 }
 
 }  // namespace dirloom

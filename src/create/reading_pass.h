@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "platform/text.h"
@@ -22,6 +23,24 @@ bool FirstLinePasses(TextView line);
 // is not blank to `collected`, without one trailing separator. Nothing is appended when the
 // check does not pass.
 FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected);
+
+// The collected paths of a run, kept compact so that lists of millions of lines fit in
+// little more memory than their text: each file's text is held once and its paths are
+// views into it, with no string of its own per line.
+class PathList {
+ public:
+  size_t size() const { return paths_.size(); }
+  TextView operator[](size_t index) const { return paths_[index]; }
+
+ private:
+  friend FirstLine CollectPaths(Text file_text, PathList* collected);
+  std::deque<Text> texts_;  // adding a text never moves the ones already held
+  std::vector<TextView> paths_;
+};
+
+// The same, collecting into `collected` without copying each line: the text is taken
+// over and its lines are compacted in place.
+FirstLine CollectPaths(Text file_text, PathList* collected);
 
 // The cleaning of the creation pass: "/" becomes "\", the characters ? < > ' and " go, and
 // the spaces around the path are trimmed.

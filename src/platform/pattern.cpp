@@ -22,6 +22,17 @@ bool HasWildcard(TextView pattern) { return pattern.find_first_of(u"*?") != Text
 
 bool MatchesPattern(TextView name, TextView pattern) {
   if (pattern == u"*" || pattern == u"*.*") return true;
+  // The common "*.ext": a star, then no wildcard. The name matches when it ends with the
+  // rest, so only that many characters need folding.
+  if (!pattern.empty() && pattern[0] == u'*' && !HasWildcard(pattern.substr(1))) {
+    const TextView suffix = pattern.substr(1);
+    if (name.size() < suffix.size()) return false;
+    const TextView tail = name.substr(name.size() - suffix.size());
+    for (size_t i = 0; i < suffix.size(); ++i) {
+      if (FoldCase(suffix[i]) != FoldCase(tail[i])) return false;
+    }
+    return true;
+  }
   // Greedy match that backtracks only to the last star: linear for one star, never worse
   // than name length times pattern length.
   size_t n = 0, p = 0;

@@ -1,6 +1,8 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -57,9 +59,39 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The whole code page as one table, so decoding is one lookup per byte without branches.
+constexpr std::array<char16_t, 256> MakeCp1252() {
+  std::array<char16_t, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = (byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte;
+  }
+  return table;
+}
+constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252();
+
+// One byte per unit of text known to be ASCII. A loop of its own over plain pointers, so
+// that the compiler vectorizes it (checking that the two do not overlap).
+void NarrowAscii(const char16_t* units, size_t count, char* bytes) {
+  for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>(units[i] & 0x7F);
+}
+
+// One unit per byte of ASCII text; the counterpart of NarrowAscii.
+void WidenAscii(const char* bytes, size_t count, char16_t* units) {
+  for (size_t i = 0; i < count; ++i) units[i] = static_cast<unsigned char>(bytes[i]) & 0x7F;
+}
+
 }  // namespace
 
 Text FromUtf8(std::string_view utf8) {
+  // Names and paths are mostly ASCII, which widens one byte to one unit in loops that the
+  // compiler vectorizes.
+  unsigned char any = 0;
+  for (const char c : utf8) any |= static_cast<unsigned char>(c);
+  if (any < 0x80) {
+    Text out(utf8.size(), u'\0');
+    WidenAscii(utf8.data(), utf8.size(), out.data());
+    return out;
+  }
   Text out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
@@ -83,8 +115,17 @@ Text FromUtf8(std::string_view utf8) {
 }
 
 std::string ToUtf8(TextView text) {
+  // Paths are mostly ASCII, which goes across one unit to one byte. Both loops run without
+  // an early exit, so the compiler can vectorize them.
+  char16_t any = 0;
+  for (const char16_t c : text) any |= c;
+  if (any < 0x80) {
+    std::string out(text.size(), '\0');
+    NarrowAscii(text.data(), text.size(), out.data());
+    return out;
+  }
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() * 3);
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t cp = text[i];
     if (cp < 0x80) {
@@ -113,6 +154,13 @@ std::string ToUtf8(TextView text) {
   return out;
 }
 
+bool HasNul(TextView text) {
+  // An OR of all-bits masks, with no early exit: a loop the compiler can vectorize.
+  uint16_t nul = 0;
+  for (const char16_t c : text) nul |= static_cast<uint16_t>(-static_cast<int>(c == 0));
+  return nul != 0;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     if (static_cast<unsigned char>(bytes[i]) < 0x80) {
@@ -129,10 +177,7 @@ bool IsValidUtf8(std::string_view bytes) {
 
 Text DecodeWindows1252(std::string_view bytes) {
   Text out(bytes.size(), u'\0');
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    out[i] = (byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte;
-  }
+  for (size_t i = 0; i < bytes.size(); ++i) out[i] = kCp1252[static_cast<unsigned char>(bytes[i])];
   return out;
 }
 

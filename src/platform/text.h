@@ -14,6 +14,9 @@ Text FromUtf8(std::string_view utf8);
 // Lone surrogates become U+FFFD.
 std::string ToUtf8(TextView text);
 
+// True when the text holds U+0000, which no file name may contain.
+bool HasNul(TextView text);
+
 // Strict check: true only for well-formed UTF-8 (no overlongs, no surrogates, <= U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 

@@ -18,6 +18,10 @@ namespace {
 // the path short in the C API, and a lone surrogate has no UTF-8 form, so it would turn
 // into U+FFFD and name some other file.
 const char* Unnameable(const Text& path) {
+  // Most paths hold neither: one pass without an early exit, which vectorizes, says so.
+  bool unusual = false;
+  for (const char16_t c : path) unusual |= (c == u'\0') | ((c & 0xF800) == 0xD800);
+  if (!unusual) return nullptr;
   for (size_t i = 0; i < path.size(); ++i) {
     const char16_t c = path[i];
     if (c == u'\0') return "the path holds a NUL character";
@@ -114,21 +118,22 @@ class FolderListing : public DirectoryListing {
     while (const dirent* entry = readdir(dir_)) {
       const std::string_view name = entry->d_name;
       if (name == "." || name == "..") continue;
+      const bool known = entry->d_type == DT_DIR || entry->d_type == DT_REG;
+      uint32_t attributes = entry->d_type == DT_DIR ? kAttrDirectory : kAttrArchive;
+      if (IsHiddenName(name)) attributes |= kAttrHidden;
+      // When the listing already tells the kind, entries the mask leaves out are dropped
+      // before their name is converted and matched.
+      if (known && !PassesMask(attributes, mask_)) continue;
       Text text_name = FromUtf8(name);
       if (!MatchesPattern(text_name, pattern_)) continue;
-      uint32_t attributes;
-      if (entry->d_type == DT_DIR) {
-        attributes = kAttrDirectory;
-      } else if (entry->d_type == DT_REG) {
-        attributes = kAttrArchive;
-      } else {
+      if (!known) {
         // Links, unknown types and special files need a look at the entry itself.
         const auto st = StatNative(folder_ + std::string(name), name);
         if (!st) continue;  // gone since it was listed
         attributes = st->attributes;
+        if (IsHiddenName(name)) attributes |= kAttrHidden;
+        if (!PassesMask(attributes, mask_)) continue;
       }
-      if (IsHiddenName(name)) attributes |= kAttrHidden;
-      if (!PassesMask(attributes, mask_)) continue;
       return DirEntry{std::move(text_name), attributes};
     }
     return std::nullopt;
@@ -209,7 +214,9 @@ std::string PosixFileSystem::ReadBytes(const Text& path) {
                                        : Text(u"\" is not a regular file.")));
   }
   std::string bytes;
-  bytes.resize(static_cast<size_t>(st.st_size));
+  // One byte more than the file holds, so the read that finds the end has room and the
+  // buffer never has to grow (and be copied) just to learn that nothing follows.
+  bytes.resize(static_cast<size_t>(st.st_size) + 1);
   size_t filled = 0;
   while (true) {
     if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew
