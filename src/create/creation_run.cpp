@@ -33,17 +33,21 @@ Text Shortened(Text text) {
 Text DoneMessage(const std::vector<FolderFailure>& failures) {
   Text message = u"Done.";
   if (failures.empty()) return message;
-  message +=
-      u"\r\r" + ToText(static_cast<long long>(failures.size())) +
-      (failures.size() == 1 ? u" folder could not be created:" : u" folders could not be created:");
+  // Appended piece by piece: building "literal + text" temporaries trips a false
+  // overlap warning of g++ 12 in optimised builds.
+  message.append(u"\r\r").append(ToText(static_cast<long long>(failures.size())));
+  message.append(failures.size() == 1 ? u" folder could not be created:"
+                                      : u" folders could not be created:");
   const size_t listed = std::min(failures.size(), kMaxListedFailures);
   for (size_t i = 0; i < listed; ++i) {
     const Text& path = failures[i].path;
-    message += u"\r" + (path.empty() ? Text(u"(empty path)") : Shortened(path)) + u" (" +
-               Shortened(FromUtf8(failures[i].reason)) + u")";
+    message.append(u"\r").append(path.empty() ? Text(u"(empty path)") : Shortened(path));
+    message.append(u" (").append(Shortened(FromUtf8(failures[i].reason))).append(u")");
   }
   if (failures.size() > listed) {
-    message += u"\rand " + ToText(static_cast<long long>(failures.size() - listed)) + u" more.";
+    message.append(u"\rand ")
+        .append(ToText(static_cast<long long>(failures.size() - listed)))
+        .append(u" more.");
   }
   return message;
 }
