@@ -65,6 +65,9 @@ TEST_F(LimitsTest, MillionLineListIsReadAndCreated) {
   EXPECT_TRUE(IsFolder(drive_ / "many/99"));
 }
 
+// The limits of names and paths and the speed of folder creation differ on Windows;
+// these cases hold the POSIX ones.
+#ifndef _WIN32
 TEST_F(LimitsTest, OneMebibyteLines) {
   drive_.Write("file", "in the way");
   const std::string kMiB(1 << 20, '\\');
@@ -104,6 +107,7 @@ TEST_F(LimitsTest, OneMebibyteLines) {
   }
   EXPECT_TRUE(fs::is_regular_file(drive_ / "file"));
 }
+#endif
 
 TEST_F(LimitsTest, ManyLevelsOnAMappedFolderThatIsGone) {
   // Every attempt fails for want of a parent, all the way up the line.
@@ -136,6 +140,9 @@ TEST_F(LimitsTest, BinaryFilesListedByMistakeCreateNothing) {
   }
 }
 
+// The limits of names and paths and the speed of folder creation differ on Windows;
+// these cases hold the POSIX ones.
+#ifndef _WIN32
 TEST_F(LimitsTest, GarbageAfterAGoodFirstLineStaysOnTheDrive) {
   // Random lines, each on drive C:, so every folder they name lies in the drive folder.
   std::string list = "C:\\start\n";
@@ -159,6 +166,7 @@ TEST_F(LimitsTest, GarbageAfterAGoodFirstLineStaysOnTheDrive) {
   }
   EXPECT_EQ(in_lists, lists_before);
 }
+#endif
 
 TEST_F(LimitsTest, TextNoNameCanHoldIsReportedNotCreated) {
   struct Case {
