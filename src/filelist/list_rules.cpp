@@ -18,17 +18,19 @@ Text RootFix(Text path) {
   constexpr TextView kDoubled = u"//";
   constexpr TextView kSingle = u"/";
 #endif
+  // Nearly every path needs no repair: hand it back without a copy.
+  size_t start = path.find(kDoubled);
+  if (start == Text::npos) return path;
   // One left-to-right pass; what a replacement leaves behind is not scanned again.
   Text fixed;
   fixed.reserve(path.size());
-  size_t start = 0;
-  while (true) {
-    const size_t found = path.find(kDoubled, start);
-    if (found == Text::npos) break;
-    fixed.append(path, start, found - start).append(kSingle);
-    start = found + kDoubled.size();
+  fixed.append(path, 0, start);
+  while (start != Text::npos) {
+    fixed.append(kSingle);
+    const size_t after = start + kDoubled.size();
+    start = path.find(kDoubled, after);
+    fixed.append(path, after, (start == Text::npos ? path.size() : start) - after);
   }
-  fixed.append(path, start);
   return fixed;
 }
 
