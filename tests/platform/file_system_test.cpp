@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "platform/native_file_system.h"
 #include "platform/native_path.h"
+#include "support/listing.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -15,15 +16,8 @@
 namespace dirloom {
 namespace {
 
+using testing::ListedNames;
 using testing::TempDir;
-
-std::vector<Text> Names(FileSystem& fs, const Text& path, uint32_t mask) {
-  std::vector<Text> names;
-  auto listing = fs.List(path, mask);
-  while (auto entry = listing->Next()) names.push_back(entry->name);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class FileSystemTest : public ::testing::Test {
  protected:
@@ -41,12 +35,12 @@ TEST_F(FileSystemTest, ListingMasksAddHiddenFilesAndFolders) {
   dir_.MakeFolder(".hidden");
   const Text folder = dir_.Native() + kNativeSeparator;
 
-  EXPECT_EQ(Names(fs_, folder + u"*.txt", 0), (std::vector<Text>{u"B.TXT", u"a.txt"}));
-  EXPECT_EQ(Names(fs_, folder + u"*.txt", kListHidden | kListSystem),
+  EXPECT_EQ(ListedNames(fs_, folder + u"*.txt", 0), (std::vector<Text>{u"B.TXT", u"a.txt"}));
+  EXPECT_EQ(ListedNames(fs_, folder + u"*.txt", kListHidden | kListSystem),
             (std::vector<Text>{u".secret.txt", u"B.TXT", u"a.txt"}));
-  EXPECT_EQ(Names(fs_, folder, kListFolders),
+  EXPECT_EQ(ListedNames(fs_, folder, kListFolders),
             (std::vector<Text>{u"B.TXT", u"a.txt", u"notes.md", u"sub.txt"}));
-  EXPECT_EQ(Names(fs_, folder + u"*.*", kListFolders | kListHidden).size(), 6u);
+  EXPECT_EQ(ListedNames(fs_, folder + u"*.*", kListFolders | kListHidden).size(), 6u);
 }
 
 TEST_F(FileSystemTest, ListingReportsKindsWithoutAnotherQuery) {
@@ -71,12 +65,12 @@ TEST_F(FileSystemTest, ListingReportsKindsWithoutAnotherQuery) {
 TEST_F(FileSystemTest, ListingWithoutWildcardNamesOneEntry) {
   dir_.MakeFolder("Folder");
   dir_.MakeFolder(".hid");
-  EXPECT_EQ(Names(fs_, dir_.Native("Folder"), kListFolders), std::vector<Text>{u"Folder"});
+  EXPECT_EQ(ListedNames(fs_, dir_.Native("Folder"), kListFolders), std::vector<Text>{u"Folder"});
 #ifndef _WIN32
-  EXPECT_TRUE(Names(fs_, dir_.Native(".hid"), kListFolders).empty());
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native(".hid"), kListFolders).empty());
 #endif
-  EXPECT_TRUE(Names(fs_, dir_.Native("missing"), kListFolders).empty());
-  EXPECT_TRUE(Names(fs_, dir_.Native("missing/*.*"), kListFolders).empty());
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("missing"), kListFolders).empty());
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("missing/*.*"), kListFolders).empty());
 }
 
 #ifndef _WIN32

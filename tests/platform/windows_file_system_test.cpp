@@ -9,25 +9,19 @@
 #include "platform/failure.h"
 #include "platform/windows/system_message.h"
 #include "platform/windows/wide_path.h"
+#include "support/listing.h"
 #include "support/temp_dir.h"
 
 namespace dirloom {
 namespace {
 
+using testing::ListedNames;
 using testing::TempDir;
 
 std::wstring Wide(const Text& text) { return std::wstring(text.begin(), text.end()); }
 
 void SetAttributes(const Text& path, DWORD attributes) {
   ASSERT_TRUE(SetFileAttributesW(Wide(path).c_str(), attributes)) << ToUtf8(path);
-}
-
-std::vector<Text> Names(FileSystem& fs, const Text& path, uint32_t mask) {
-  std::vector<Text> names;
-  auto listing = fs.List(path, mask);
-  while (auto entry = listing->Next()) names.push_back(entry->name);
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class WindowsFileSystemTest : public ::testing::Test {
@@ -89,7 +83,7 @@ TEST_F(WindowsFileSystemTest, ListingMasksAddHiddenSystemAndFolders) {
       {u"", kListFolders, {u"B.TXT", u"a.txt", u"sub.txt"}},  // the folder with its separator
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Names(fs_, Folder() + c.pattern, c.mask), c.expected) << ToUtf8(c.pattern);
+    EXPECT_EQ(ListedNames(fs_, Folder() + c.pattern, c.mask), c.expected) << ToUtf8(c.pattern);
   }
 }
 
@@ -111,14 +105,14 @@ TEST_F(WindowsFileSystemTest, ListingNeverGivesDotEntriesAndTellsKinds) {
 TEST_F(WindowsFileSystemTest, ListingWithoutWildcardOrFolderNamesOneOrNothing) {
   dir_.MakeFolder("Folder");
   SetAttributes(dir_.MakeFolder("hid"), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY);
-  EXPECT_EQ(Names(fs_, dir_.Native("folder"), kListFolders), std::vector<Text>{u"Folder"});
-  EXPECT_TRUE(Names(fs_, dir_.Native("Folder"), 0).empty());
-  EXPECT_TRUE(Names(fs_, dir_.Native("hid"), kListFolders).empty());
-  EXPECT_TRUE(Names(fs_, dir_.Native("missing"), kListFolders).empty());
-  EXPECT_TRUE(Names(fs_, dir_.Native("missing\\*.*"), kListFolders).empty());
-  EXPECT_TRUE(Names(fs_, dir_.Native("missing\\"), kListFolders).empty());
-  EXPECT_TRUE(Names(fs_, u"Q:\\*.*", kListFolders).empty());  // no such drive
-  EXPECT_TRUE(Names(fs_, Text(), kListFolders).empty());
+  EXPECT_EQ(ListedNames(fs_, dir_.Native("folder"), kListFolders), std::vector<Text>{u"Folder"});
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("Folder"), 0).empty());
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("hid"), kListFolders).empty());
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("missing"), kListFolders).empty());
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("missing\\*.*"), kListFolders).empty());
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("missing\\"), kListFolders).empty());
+  EXPECT_TRUE(ListedNames(fs_, u"Q:\\*.*", kListFolders).empty());  // no such drive
+  EXPECT_TRUE(ListedNames(fs_, Text(), kListFolders).empty());
 }
 
 TEST_F(WindowsFileSystemTest, LinksCarryTheReparseMarkAndTheirTargetsKindAndLength) {
@@ -195,7 +189,7 @@ TEST_F(WindowsFileSystemTest, NamesOutsideAsciiSurviveEveryCall) {
   const Text folder = dir_.Native() + u"\\Caf\u00e9 \u65e5\u672c \U0001F4C1";
   EXPECT_EQ(fs_.CreateFolder(folder).status, CreateStatus::kCreated);
   EXPECT_TRUE(fs_.Stat(folder)->attributes & kAttrDirectory);
-  EXPECT_EQ(Names(fs_, Folder() + u"*", kListFolders),
+  EXPECT_EQ(ListedNames(fs_, Folder() + u"*", kListFolders),
             std::vector<Text>{u"Caf\u00e9 \u65e5\u672c \U0001F4C1"});
   const Text file = folder + u"\\\u00fcber.txt";
   const HANDLE handle = CreateFileW(Wide(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -241,7 +235,7 @@ TEST_F(WindowsFileSystemTest, LongPathsAreUsableBeyondMaxPath) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(handle, INVALID_HANDLE_VALUE);
   CloseHandle(handle);
-  EXPECT_EQ(Names(fs_, path + u"\\*.txt", 0), std::vector<Text>{u"list.txt"});
+  EXPECT_EQ(ListedNames(fs_, path + u"\\*.txt", 0), std::vector<Text>{u"list.txt"});
   EXPECT_EQ(fs_.ReadBytes(file), "");
   // "." and ".." are resolved before the extended form, which takes names literally.
   const Text dotted = path + u"\\..\\" + chain.back().substr(chain.back().rfind(u'\\') + 1);
