@@ -5,6 +5,7 @@
 #include "create/format_guidance.h"
 #include "platform/error_report.h"
 #include "platform/native_file_system.h"
+#include "support/creation_fixture.h"
 #include "support/fake_ui.h"
 #include "support/recording_file_system.h"
 #include "support/temp_dir.h"
@@ -24,24 +25,16 @@ using testing::TempDir;
 
 constexpr char16_t kRunLocation[] = u"Dirweave11/7/2013.Form1.PushButton2_Click";
 
-// Lists live in one temporary folder; drive C: is another, so nothing leaves the test.
-class CreationRunTest : public ::testing::Test {
+// Every run goes through a file system that notes each creation attempt.
+class CreationRunTest : public testing::CreationFixture {
  protected:
-  CreationRunTest() : recording_(posix_) { resolver_.MapDrive(u'C', drive_.Native()); }
+  CreationRunTest() : recording_(native_) { help_address_ = u"/help/index.html"; }
 
   CreationRunResult Run(const std::vector<Text>& entries) {
-    CreationContext context{recording_, resolver_, ui_, shell_, u"/help/index.html"};
-    return RunCreation(entries, context);
+    return CreationFixture::Run(entries, &recording_);
   }
-  Text List(std::string_view name, std::string_view bytes) { return lists_.Write(name, bytes); }
 
-  TempDir lists_;
-  TempDir drive_;
-  NativeFileSystem posix_;
   RecordingFileSystem recording_;
-  PathResolver resolver_;
-  FakeUi ui_;
-  FakeShell shell_;
 };
 
 TEST_F(CreationRunTest, EmptyListSaysSoThenDone) {

@@ -22,7 +22,7 @@ class CreationFixture : public ::testing::Test {
   // Runs through `fs`, or the real file system when none is given.
   CreationRunResult Run(const std::vector<Text>& entries, FileSystem* fs = nullptr) {
     ui_.messages.clear();
-    CreationContext context{fs != nullptr ? *fs : native_, resolver_, ui_, shell_, u"help"};
+    CreationContext context{fs != nullptr ? *fs : native_, resolver_, ui_, shell_, help_address_};
     return RunCreation(entries, context);
   }
   Text List(std::string_view name, std::string_view bytes) { return lists_.Write(name, bytes); }
@@ -39,6 +39,7 @@ class CreationFixture : public ::testing::Test {
   PathResolver resolver_;
   FakeUi ui_;
   FakeShell shell_;
+  Text help_address_ = u"help";
 };
 
 }  // namespace dirloom::testing
