@@ -83,16 +83,23 @@ void WidenAscii(const char* bytes, size_t count, char16_t* units) {
 }  // namespace
 
 Text FromUtf8(std::string_view utf8) {
+  Text out;
+  FromUtf8(utf8, &out);
+  return out;
+}
+
+void FromUtf8(std::string_view utf8, Text* out_text) {
+  Text& out = *out_text;
   // Names and paths are mostly ASCII, which widens one byte to one unit in loops that the
   // compiler vectorizes.
   unsigned char any = 0;
   for (const char c : utf8) any |= static_cast<unsigned char>(c);
   if (any < 0x80) {
-    Text out(utf8.size(), u'\0');
+    out.resize(utf8.size());
     WidenAscii(utf8.data(), utf8.size(), out.data());
-    return out;
+    return;
   }
-  Text out;
+  out.clear();
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -111,20 +118,26 @@ Text FromUtf8(std::string_view utf8) {
       i += length;
     }
   }
-  return out;
 }
 
 std::string ToUtf8(TextView text) {
+  std::string out;
+  ToUtf8(text, &out);
+  return out;
+}
+
+void ToUtf8(TextView text, std::string* out_bytes) {
+  std::string& out = *out_bytes;
   // Paths are mostly ASCII, which goes across one unit to one byte. Both loops run without
   // an early exit, so the compiler can vectorize them.
   char16_t any = 0;
   for (const char16_t c : text) any |= c;
   if (any < 0x80) {
-    std::string out(text.size(), '\0');
+    out.resize(text.size());
     NarrowAscii(text.data(), text.size(), out.data());
-    return out;
+    return;
   }
-  std::string out;
+  out.clear();
   out.reserve(text.size() * 3);
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t cp = text[i];
@@ -151,7 +164,6 @@ std::string ToUtf8(TextView text) {
     }
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
-  return out;
 }
 
 bool HasNul(TextView text) {

@@ -11,8 +11,12 @@ using TextView = std::u16string_view;
 
 // Invalid UTF-8 sequences become U+FFFD.
 Text FromUtf8(std::string_view utf8);
+// The same into `out`, replacing what it held: a buffer used over and over keeps its room,
+// so converting name after name allocates nothing.
+void FromUtf8(std::string_view utf8, Text* out);
 // Lone surrogates become U+FFFD.
 std::string ToUtf8(TextView text);
+void ToUtf8(TextView text, std::string* out);
 
 // True when the text holds U+0000, which no file name may contain.
 bool HasNul(TextView text);

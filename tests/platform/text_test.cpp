@@ -30,6 +30,20 @@ TEST(TextTest, MalformedInputBecomesReplacementCharacters) {
     EXPECT_EQ(FromUtf8(c.bytes), c.expected) << c.bytes;
     EXPECT_FALSE(IsValidUtf8(c.bytes)) << c.bytes;
   }
+  // Converted into buffers used again, as listings and file names are: the longer or
+  // non-ASCII text a buffer held before must not show through.
+  Text text = u"a longer text than any case, with \u00e9 in it";
+  std::string bytes = "a longer text than any case, with \xC3\xA9 in it";
+  for (const Case& c : cases) {
+    FromUtf8(c.bytes, &text);
+    EXPECT_EQ(text, c.expected) << c.bytes;
+    ToUtf8(c.expected, &bytes);
+    EXPECT_EQ(bytes, ToUtf8(c.expected));
+  }
+  FromUtf8("ascii", &text);
+  EXPECT_EQ(text, u"ascii");
+  ToUtf8(u"x", &bytes);
+  EXPECT_EQ(bytes, "x");
   EXPECT_TRUE(IsValidUtf8("plain \xC3\xA9 \xF0\x9F\x93\x81"));
   // A lone surrogate cannot be written as UTF-8.
   EXPECT_EQ(ToUtf8(Text(1, char16_t{0xD800}) + u"x"), "\xEF\xBF\xBDx");
