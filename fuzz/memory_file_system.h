@@ -84,7 +84,7 @@ class MemoryFileSystem : public FileSystem {
  private:
   class NoEntries : public DirectoryListing {
    public:
-    std::optional<DirEntry> Next() override { return std::nullopt; }
+    DirEntry* Next() override { return nullptr; }
   };
 
   struct Walk {

@@ -27,7 +27,7 @@ bool TakesFaceColour(QWidget* control) {
 // a folder).
 bool OrdinaryFilePresent(FileSystem& fs, const Text& path) {
   try {
-    return fs.List(path, 0)->Next().has_value();
+    return fs.List(path, 0)->Next() != nullptr;
   } catch (const std::exception&) {
     return false;
   }

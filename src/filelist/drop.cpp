@@ -9,7 +9,7 @@ bool AcceptsDrag(bool offers_file_list) { return offers_file_list; }
 
 bool IsDroppedFolder(FileSystem& fs, const Text& path) {
   // Both tests are made for every item.
-  const bool listed = fs.List(path, kListFolders)->Next().has_value();
+  const bool listed = fs.List(path, kListFolders)->Next() != nullptr;
   const auto stat = fs.Stat(path);
   if (!stat) throw Failure(u"The dropped item cannot be examined:\r\n" + path);
   return listed && (stat->attributes & kAttrDirectory) != 0;

@@ -40,8 +40,10 @@ struct DirEntry {
 class DirectoryListing {
  public:
   virtual ~DirectoryListing() = default;
-  // The next matching entry, or nothing when the listing is done.
-  virtual std::optional<DirEntry> Next() = 0;
+  // The next matching entry, or null when the listing is done. The entry belongs to the
+  // listing and holds until the next call, which reuses it, so a listing of thousands of
+  // names need not allocate one string per name; callers may move its name out.
+  virtual DirEntry* Next() = 0;
 };
 
 enum class CreateStatus {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/native_file_system.h"
@@ -61,6 +63,27 @@ TEST_F(FileSystemTest, ListingReportsKindsWithoutAnotherQuery) {
 }
 
 #endif
+
+// A listing hands out the same entry again and again, and scans take each name out of it.
+// Every name must still come whole, over a folder too big to be read in one go.
+TEST_F(FileSystemTest, TakenNamesStayWholeOverABigFolder) {
+  std::vector<Text> expected;
+  for (int i = 0; i < 1500; ++i) {
+    // Lengths vary, so a name that kept part of a longer one before it would show.
+    const std::string name = "file" + std::to_string(i) + std::string(i % 40, 'x') + ".txt";
+    dir_.Write(name, "");
+    expected.push_back(FromUtf8(name));
+  }
+  dir_.Write("caf\xC3\xA9.TXT", "");
+  expected.push_back(u"caf\u00e9.TXT");
+  dir_.Write("other.md", "");
+  auto listing = fs_.List(dir_.Native() + kNativeSeparator + u"*.txt", 0);
+  std::vector<Text> taken;
+  while (DirEntry* entry = listing->Next()) taken.push_back(std::move(entry->name));
+  std::sort(taken.begin(), taken.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(taken, expected);
+}
 
 TEST_F(FileSystemTest, ListingWithoutWildcardNamesOneEntry) {
   dir_.MakeFolder("Folder");

@@ -51,10 +51,10 @@ class FaultyFileSystem : public FileSystem {
    public:
     ExtendedListing(std::unique_ptr<DirectoryListing> real, std::vector<DirEntry> extra)
         : real_(std::move(real)), extra_(std::move(extra)) {}
-    std::optional<DirEntry> Next() override {
-      if (auto entry = real_->Next()) return entry;
-      if (next_extra_ < extra_.size()) return extra_[next_extra_++];
-      return std::nullopt;
+    DirEntry* Next() override {
+      if (DirEntry* entry = real_->Next()) return entry;
+      if (next_extra_ < extra_.size()) return &extra_[next_extra_++];
+      return nullptr;
     }
 
    private:

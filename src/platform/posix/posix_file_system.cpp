@@ -38,8 +38,15 @@ const char* Unnameable(const Text& path) {
 // The bytes of a native path, or false when the text cannot name a file.
 bool ToNative(const Text& path, std::string* native) {
   if (Unnameable(path) != nullptr) return false;
-  *native = ToUtf8(path);
+  ToUtf8(path, native);
   return true;
+}
+
+// A buffer for the native path of one call, kept from call to call: a run over a list of a
+// million folders would otherwise allocate a string per folder just to name it.
+std::string& NativeBuffer() {
+  thread_local std::string buffer;
+  return buffer;
 }
 
 bool IsHiddenName(std::string_view name) { return !name.empty() && name[0] == '.'; }
@@ -89,16 +96,16 @@ Text ErrnoText(int error) { return FromUtf8(std::strerror(error)); }
 
 class EmptyListing : public DirectoryListing {
  public:
-  std::optional<DirEntry> Next() override { return std::nullopt; }
+  DirEntry* Next() override { return nullptr; }
 };
 
 class SingleListing : public DirectoryListing {
  public:
   explicit SingleListing(DirEntry entry) : entry_(std::move(entry)) {}
-  std::optional<DirEntry> Next() override {
-    if (done_) return std::nullopt;
+  DirEntry* Next() override {
+    if (done_) return nullptr;
     done_ = true;
-    return entry_;
+    return &entry_;
   }
 
  private:
@@ -106,26 +113,86 @@ class SingleListing : public DirectoryListing {
   bool done_ = false;
 };
 
+// The raw entries of one open folder, read straight into a buffer of the reader's own:
+// opendir() would add an fstat() and an allocation per folder, which a scan of thousands of
+// folders pays for twice.
+class FolderReader {
+ public:
+  FolderReader() = default;
+  ~FolderReader() {
+#ifdef __linux__
+    if (fd_ >= 0) close(fd_);
+#else
+    if (dir_ != nullptr) closedir(dir_);
+#endif
+  }
+  FolderReader(const FolderReader&) = delete;
+  FolderReader& operator=(const FolderReader&) = delete;
+
+  // False, with errno set, when the folder cannot be opened.
+  bool Open(const char* folder) {
+#ifdef __linux__
+    fd_ = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd_ >= 0;
+#else
+    dir_ = opendir(folder);
+    return dir_ != nullptr;
+#endif
+  }
+
+  // The next entry's name and type (a DT_ value), or false at the end. A read error ends
+  // the folder too: what was read stays read.
+  bool Read(std::string_view* name, unsigned char* type) {
+#ifdef __linux__
+    if (position_ == filled_) {
+      const ssize_t got = getdents64(fd_, buffer_, sizeof buffer_);
+      if (got <= 0) return false;
+      filled_ = static_cast<size_t>(got);
+      position_ = 0;
+    }
+    const auto* entry = reinterpret_cast<const struct dirent64*>(buffer_ + position_);
+    position_ += entry->d_reclen;
+#else
+    const dirent* entry = readdir(dir_);
+    if (entry == nullptr) return false;
+#endif
+    *name = entry->d_name;
+    *type = entry->d_type;
+    return true;
+  }
+
+ private:
+#ifdef __linux__
+  int fd_ = -1;
+  size_t filled_ = 0;
+  size_t position_ = 0;
+  alignas(struct dirent64) char buffer_[32768];
+#else
+  DIR* dir_ = nullptr;
+#endif
+};
+
 class FolderListing : public DirectoryListing {
  public:
-  FolderListing(DIR* dir, std::string folder, Text pattern, uint32_t mask)
-      : dir_(dir), folder_(std::move(folder)), pattern_(std::move(pattern)), mask_(mask) {}
-  ~FolderListing() override { closedir(dir_); }
-  FolderListing(const FolderListing&) = delete;
-  FolderListing& operator=(const FolderListing&) = delete;
+  FolderListing(std::string folder, Text pattern, uint32_t mask)
+      : folder_(std::move(folder)), pattern_(std::move(pattern)), mask_(mask) {}
 
-  std::optional<DirEntry> Next() override {
-    while (const dirent* entry = readdir(dir_)) {
-      const std::string_view name = entry->d_name;
+  FolderReader& reader() { return reader_; }
+
+  DirEntry* Next() override {
+    std::string_view name;
+    unsigned char type;
+    while (reader_.Read(&name, &type)) {
       if (name == "." || name == "..") continue;
-      const bool known = entry->d_type == DT_DIR || entry->d_type == DT_REG;
-      uint32_t attributes = entry->d_type == DT_DIR ? kAttrDirectory : kAttrArchive;
+      const bool known = type == DT_DIR || type == DT_REG;
+      uint32_t attributes = type == DT_DIR ? kAttrDirectory : kAttrArchive;
       if (IsHiddenName(name)) attributes |= kAttrHidden;
       // When the listing already tells the kind, entries the mask leaves out are dropped
       // before their name is converted and matched.
       if (known && !PassesMask(attributes, mask_)) continue;
-      Text text_name = FromUtf8(name);
-      if (!MatchesPattern(text_name, pattern_)) continue;
+      // Converted into a buffer that is used again for every name: most are not taken.
+      FromUtf8(name, &name_);
+      if (!MatchesPattern(name_, pattern_)) continue;
       if (!known) {
         // Links, unknown types and special files need a look at the entry itself.
         const auto st = StatNative(folder_ + std::string(name), name);
@@ -134,22 +201,26 @@ class FolderListing : public DirectoryListing {
         if (IsHiddenName(name)) attributes |= kAttrHidden;
         if (!PassesMask(attributes, mask_)) continue;
       }
-      return DirEntry{std::move(text_name), attributes};
+      entry_.name = name_;
+      entry_.attributes = attributes;
+      return &entry_;
     }
-    return std::nullopt;
+    return nullptr;
   }
 
  private:
-  DIR* dir_;
+  FolderReader reader_;
   std::string folder_;  // ends with "/"
   Text pattern_;
   uint32_t mask_;
+  Text name_;
+  DirEntry entry_;
 };
 
 }  // namespace
 
 std::optional<FileStat> PosixFileSystem::Stat(const Text& path) {
-  std::string native;
+  std::string& native = NativeBuffer();
   if (!ToNative(path, &native) || native.empty()) return std::nullopt;
   return StatNative(native, LastName(native));
 }
@@ -167,16 +238,16 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
     if (!st || !PassesMask(st->attributes, mask)) return std::make_unique<EmptyListing>();
     return std::make_unique<SingleListing>(DirEntry{text_pattern, st->attributes});
   }
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) {
+  auto listing = std::make_unique<FolderListing>(folder, text_pattern, mask);
+  if (!listing->reader().Open(folder.c_str())) {
     if (errno == ENOENT || errno == ENOTDIR) return std::make_unique<EmptyListing>();
     throw Failure(u"Cannot list the folder \"" + FromUtf8(folder) + u"\": " + ErrnoText(errno));
   }
-  return std::make_unique<FolderListing>(dir, std::move(folder), text_pattern, mask);
+  return listing;
 }
 
 CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
-  std::string native;
+  std::string& native = NativeBuffer();
   if (!ToNative(path, &native)) return {CreateStatus::kFailed, Unnameable(path)};
   if (mkdir(native.c_str(), 0777) == 0) return {CreateStatus::kCreated, {}};
   const int error = errno;

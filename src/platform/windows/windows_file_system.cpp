@@ -11,8 +11,6 @@
 namespace dirloom {
 namespace {
 
-Text FromWide(const wchar_t* text) { return Text(reinterpret_cast<const char16_t*>(text)); }
-
 bool PassesMask(uint32_t attributes, uint32_t mask) {
   if ((attributes & kAttrDirectory) && !(mask & kListFolders)) return false;
   if ((attributes & kAttrHidden) && !(mask & kListHidden)) return false;
@@ -44,7 +42,7 @@ bool MeansNothingThere(DWORD error) {
 
 class EmptyListing : public DirectoryListing {
  public:
-  std::optional<DirEntry> Next() override { return std::nullopt; }
+  DirEntry* Next() override { return nullptr; }
 };
 
 // One FindFirstFileExW search; the handle lives exactly as long as the listing.
@@ -56,7 +54,7 @@ class FindListing : public DirectoryListing {
   FindListing(const FindListing&) = delete;
   FindListing& operator=(const FindListing&) = delete;
 
-  std::optional<DirEntry> Next() override {
+  DirEntry* Next() override {
     while (!done_) {
       if (pending_) {
         pending_ = false;
@@ -67,13 +65,16 @@ class FindListing : public DirectoryListing {
       if (IsDotEntry(data_.cFileName)) continue;
       const uint32_t attributes = data_.dwFileAttributes;
       if (!PassesMask(attributes, mask_)) continue;
-      return DirEntry{FromWide(data_.cFileName), attributes};
+      entry_.name.assign(reinterpret_cast<const char16_t*>(data_.cFileName));
+      entry_.attributes = attributes;
+      return &entry_;
     }
-    return std::nullopt;
+    return nullptr;
   }
 
  private:
   HANDLE handle_;
+  DirEntry entry_;
   WIN32_FIND_DATAW data_;
   uint32_t mask_;
   bool pending_ = true;  // data_ holds the first entry, not yet returned
