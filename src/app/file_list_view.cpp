@@ -40,7 +40,7 @@ FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
   setDropIndicatorShown(false);
 }
 
-void FileListView::Append(const Text& path) { model_.Append(path); }
+void FileListView::Append(Text path) { model_.Append(path); }
 
 size_t FileListView::Count() const { return model_.entries().size(); }
 

@@ -22,7 +22,7 @@ class FileListView : public QTreeView, public FileList {
  public:
   explicit FileListView(QWidget* parent = nullptr);
 
-  void Append(const Text& path) override;
+  void Append(Text path) override;
   size_t Count() const override;
   Text ItemText(size_t position) const override;
   std::optional<size_t> SelectedPosition() const override;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -15,7 +16,7 @@ class FileList {
  public:
   virtual ~FileList() = default;
 
-  virtual void Append(const Text& path) = 0;
+  virtual void Append(Text path) = 0;
   virtual size_t Count() const = 0;
   // Position 1..Count().
   virtual Text ItemText(size_t position) const = 0;
@@ -37,7 +38,7 @@ class FileList {
 // A file list held in memory, for the command-line program and for tests.
 class MemoryFileList : public FileList {
  public:
-  void Append(const Text& path) override { entries_.push_back(path); }
+  void Append(Text path) override { entries_.push_back(std::move(path)); }
   size_t Count() const override { return entries_.size(); }
   Text ItemText(size_t position) const override { return entries_.at(position - 1); }
   std::optional<size_t> SelectedPosition() const override { return selected_; }

@@ -60,7 +60,7 @@ void AppendFolderTree(FileSystem& fs, Ui& ui, FileList& list, StepRunner& steps,
       if (!name.empty() && name[0] == u'~') continue;
       steps.Run(scan.append_label, [&] {
         Text full = JoinNative(path, name);
-        list.Append(scan.root_fix ? RootFix(std::move(full)) : full);
+        list.Append(scan.root_fix ? RootFix(std::move(full)) : std::move(full));
       });
     }
   }

@@ -10,9 +10,12 @@ inline constexpr char16_t kNativeSeparator = u'\\';
 inline constexpr char16_t kNativeSeparator = u'/';
 #endif
 
-// folder + separator + name.
-inline Text JoinNative(const Text& folder, const Text& name) {
-  return folder + kNativeSeparator + name;
+// folder + separator + name, built in one allocation.
+inline Text JoinNative(TextView folder, TextView name) {
+  Text path;
+  path.reserve(folder.size() + 1 + name.size());
+  path.append(folder).append(1, kNativeSeparator).append(name);
+  return path;
 }
 
 // The folder that holds the running program (links resolved), without a closing separator

@@ -13,7 +13,7 @@ namespace {
 class OrderedList : public MemoryFileList {
  public:
   explicit OrderedList(const testing::FakeUi& ui) : ui_(ui) {}
-  void Append(const Text& path) override {
+  void Append(Text path) override {
     messages_before.push_back(ui_.messages.size());
     MemoryFileList::Append(path);
   }
@@ -99,7 +99,7 @@ TEST_F(AddFilesCommandTest, AFailingAppendIsReportedAndTheNextFileStillAdded) {
   dir_.Write("b.txt", "x");
   class RefusesFirst : public MemoryFileList {
    public:
-    void Append(const Text& path) override {
+    void Append(Text path) override {
       if (first_) {
         first_ = false;
         throw std::runtime_error("the list is full");

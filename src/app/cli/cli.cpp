@@ -1,6 +1,9 @@
 #include "app/cli/cli.h"
 
 #include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include "create/creation_run.h"
 #include "create/dry_run_file_system.h"
@@ -98,6 +101,30 @@ class NoSettings : public SettingsStore {
   void Save(const Text&, const Text&, const Text&, const Text&) override {}
 };
 
+// The list of --list-files: each entry is printed as it is appended, so a scan of a big
+// tree shows its first files at once and keeps none of them in memory. The gathering only
+// ever appends.
+class PrintedList : public FileList {
+ public:
+  explicit PrintedList(std::ostream& out) : out_(out) {}
+  void Append(Text path) override {
+    ToUtf8(path, &line_);
+    line_.push_back('\n');
+    out_ << line_;
+    ++count_;
+  }
+  size_t Count() const override { return count_; }
+  Text ItemText(size_t) const override { throw std::logic_error("printed entries are not kept"); }
+  std::optional<size_t> SelectedPosition() const override { return std::nullopt; }
+  void Remove(size_t) override { throw std::logic_error("printed entries are not kept"); }
+  void Clear() override { count_ = 0; }
+
+ private:
+  std::ostream& out_;
+  std::string line_;  // one buffer for every line
+  size_t count_ = 0;
+};
+
 // A folder named with closing separators ("lists/", as shell completion writes it) is the
 // same folder without them; a root keeps its own.
 Text WithoutClosingSeparators(Text path) {
@@ -179,14 +206,16 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   ConsoleUi ui(out, err);
   NoShell shell;
   NoSettings settings;
-  MemoryFileList list;
-  ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
-  const int gathering_reports = GatherFileList(options, list_context);
   if (options.list_files) {
-    for (const Text& entry : list.entries()) out << ToUtf8(entry) << '\n';
+    PrintedList printed(out);
+    ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
+    const int gathering_reports = GatherFileList(options, list_context);
     out.flush();
     return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
   }
+  MemoryFileList list;
+  ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
+  const int gathering_reports = GatherFileList(options, list_context);
 
   DryRunFileSystem dry_run(fs, [&out](const Text& folder) { out << ToUtf8(folder) << '\n'; });
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
