@@ -82,8 +82,9 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
 
   // Creation pass, in the order the paths were gathered.
   FolderContext folders{context.fs, context.resolver};
+  Text path;  // one buffer for every line
   for (size_t k = 0; k < collected.size(); ++k) {
-    const Text path = CleanPath(collected[k]);
+    CleanPath(collected[k], &path);
     if (FolderExists(folders, path)) continue;
     CreateReport report;
     CreateFolderPath(folders, path, &report);

@@ -13,7 +13,8 @@ constexpr size_t kMaxMissingLevels = 2048;
 constexpr size_t kMaxWalkText = size_t{1} << 23;
 
 CreateOutcome Attempt(FolderContext& context, TextView path) {
-  PathResolver::Result resolved = context.resolver.Resolve(path);
+  PathResolver::Result& resolved = context.resolved;
+  context.resolver.Resolve(path, &resolved);
   switch (resolved.status) {
     case PathResolver::Status::kOk:
       if (HasDriveLetter(path) &&
@@ -67,7 +68,8 @@ bool DriveIsMissing(FolderContext& context, TextView path) {
 }  // namespace
 
 bool FolderExists(FolderContext& context, TextView path) {
-  const PathResolver::Result resolved = context.resolver.Resolve(path);
+  PathResolver::Result& resolved = context.resolved;
+  context.resolver.Resolve(path, &resolved);
   if (resolved.status != PathResolver::Status::kOk) return false;
   const auto stat = context.fs.Stat(resolved.native);
   return stat && (stat->attributes & kAttrDirectory);

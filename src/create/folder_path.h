@@ -12,6 +12,8 @@ namespace dirloom {
 struct FolderContext {
   FileSystem& fs;
   const PathResolver& resolver;
+  // Each path is resolved into this, so a run over a long list allocates no string per line.
+  PathResolver::Result resolved = {};
 };
 
 // True when the path names an existing folder. Never fails.

@@ -44,8 +44,11 @@ bool IsPlainRelative(TextView rest) {
 }
 
 // The names of `rest` joined under `root` with the native separator, with "." dropped and
-// ".." stopping at the root, as Windows treats paths below a drive or the root.
-Text JoinUnderRoot(Text root, TextView rest) {
+// ".." stopping at the root, as Windows treats paths below a drive or the root. Written
+// into `out`, whose room is used again.
+void JoinUnderRoot(TextView root_folder, TextView rest, Text* out) {
+  Text& root = *out;
+  root.assign(root_folder);
   if (root.empty() || !IsSeparator(root.back())) root.push_back(kNativeSeparator);
   if (IsPlainRelative(rest)) {
     // Nothing to drop or step back over: the names go across as they are.
@@ -54,7 +57,7 @@ Text JoinUnderRoot(Text root, TextView rest) {
     for (size_t i = start; i < root.size(); ++i) {
       if (IsSeparator(root[i])) root[i] = kNativeSeparator;
     }
-    return root;
+    return;
   }
   std::vector<TextView> names;
   size_t start = 0;
@@ -73,7 +76,6 @@ Text JoinUnderRoot(Text root, TextView rest) {
     if (i > 0) root.push_back(kNativeSeparator);
     root.append(names[i]);
   }
-  return root;
 }
 
 }  // namespace
@@ -88,41 +90,49 @@ void PathResolver::MapDrive(char16_t letter, Text host_folder) {
 }
 
 PathResolver::Result PathResolver::Resolve(TextView list_path) const {
-  if (HasNul(list_path)) {
-    return {Status::kInvalid, {}, "the path holds a NUL character"};
-  }
+  Result result;
+  Resolve(list_path, &result);
+  return result;
+}
+
+void PathResolver::Resolve(TextView list_path, Result* result) const {
+  Text& native = result->native;
+  const auto fail = [&](Status status, std::string reason) {
+    result->status = status;
+    result->reason = std::move(reason);
+    native.clear();
+  };
+  result->status = Status::kOk;
+  result->reason.clear();
+  if (HasNul(list_path)) return fail(Status::kInvalid, "the path holds a NUL character");
 #ifdef _WIN32
   // List paths are native here; only a drive that was mapped elsewhere goes elsewhere.
   if (HasDriveLetter(list_path)) {
     const auto drive = drives_.find(DriveKey(list_path[0]));
-    if (drive != drives_.end()) {
-      return {Status::kOk, JoinUnderRoot(drive->second, list_path.substr(2)), {}};
-    }
+    if (drive != drives_.end()) return JoinUnderRoot(drive->second, list_path.substr(2), &native);
   }
-  return {Status::kOk, Text(list_path), {}};
+  native.assign(list_path);
 #else
   if (list_path.size() >= 2 && IsSeparator(list_path[0]) && IsSeparator(list_path[1])) {
-    return {Status::kInvalid, {}, "network (UNC) paths are not supported on this system"};
+    return fail(Status::kInvalid, "network (UNC) paths are not supported on this system");
   }
   if (HasDriveLetter(list_path)) {
     const auto drive = drives_.find(DriveKey(list_path[0]));
     if (drive == drives_.end()) {
       std::string letter(1, static_cast<char>(list_path[0] & ~0x20));
-      return {Status::kUnmappedDrive,
-              {},
-              "drive " + letter + ": is not mapped to a folder (map it with --drive " + letter +
-                  "=DIR or in the settings section \"Drives\")"};
+      return fail(Status::kUnmappedDrive,
+                  "drive " + letter + ": is not mapped to a folder (map it with --drive " + letter +
+                      "=DIR or in the settings section \"Drives\")");
     }
-    return {Status::kOk, JoinUnderRoot(drive->second, list_path.substr(2)), {}};
+    return JoinUnderRoot(drive->second, list_path.substr(2), &native);
   }
   if (!list_path.empty() && IsSeparator(list_path[0])) {
-    return {Status::kOk, JoinUnderRoot(u"/", list_path.substr(1)), {}};
+    return JoinUnderRoot(u"/", list_path.substr(1), &native);
   }
-  Text native(list_path);
+  native.assign(list_path);
   for (char16_t& c : native) {
     if (c == u'\\') c = u'/';
   }
-  return {Status::kOk, std::move(native), {}};
 #endif
 }
 

@@ -27,6 +27,9 @@ class PathResolver {
   bool HasDrives() const { return !drives_.empty(); }
 
   Result Resolve(TextView list_path) const;
+  // The same into `result`, whose strings keep their room: a run resolves every line of a
+  // list, and a buffer used again allocates nothing per line.
+  void Resolve(TextView list_path, Result* result) const;
 
  private:
   std::map<char16_t, Text> drives_;

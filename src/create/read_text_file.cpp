@@ -31,11 +31,9 @@ Text DecodeListBytes(std::string_view bytes) {
     return DecodeUtf16(bytes, /*low_byte_first=*/false);
   }
   if (first == 0xFF || first == 0xFE) return DecodeUtf16(bytes, /*low_byte_first=*/true);
-  const bool utf8_mark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-  const bool non_ascii = HasNonAscii(bytes);
-  if ((utf8_mark || non_ascii) && IsValidUtf8(bytes)) return FromUtf8(bytes);
-  // Plain ASCII reads the same in every ANSI code page: widen it without a table lookup.
-  if (!non_ascii) return Text(bytes.begin(), bytes.end());
+  // Plain ASCII reads the same in every ANSI code page as in UTF-8, whose decoder widens it
+  // in vector code. Text with a UTF-8 mark is UTF-8 when valid, as is any valid UTF-8.
+  if (!HasNonAscii(bytes) || IsValidUtf8(bytes)) return FromUtf8(bytes);
   return DecodeAnsi(bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "create/reading_pass.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace dirloom {
@@ -44,8 +45,17 @@ FirstLine CollectPaths(Text file_text, PathList* collected) {
   char16_t* const data = text.data();
   const size_t size = text.size();
   uint16_t returns = 0;
-  for (size_t i = 0; i < size; ++i) returns |= Mask(data[i] == u'\r');
+  size_t line_feeds = 0;
+  for (size_t i = 0; i < size; ++i) {
+    returns |= Mask(data[i] == u'\r');
+    line_feeds += data[i] == u'\n';
+  }
   const bool any_return = returns != 0;
+  // Room for every line at once: growing step by step would copy the views of a big list
+  // over and over, into fresh memory each time. Doubling still rules over many small files.
+  std::vector<TextView>& paths = collected->paths_;
+  const size_t needed = paths.size() + line_feeds + 1;
+  if (needed > paths.capacity()) paths.reserve(std::max(needed, 2 * paths.capacity()));
   size_t read = 0;
   size_t write = 0;
   bool first = true;
@@ -86,6 +96,13 @@ FirstLine CollectPaths(Text file_text, PathList* collected) {
 }
 
 Text CleanPath(TextView collected_path) {
+  Text path;
+  CleanPath(collected_path, &path);
+  return path;
+}
+
+void CleanPath(TextView collected_path, Text* out) {
+  Text& path = *out;
   // Most paths hold none of the characters that go: then only the slashes turn, in a loop
   // without branches that the compiler can vectorize.
   uint16_t dropped = 0;
@@ -98,12 +115,12 @@ Text CleanPath(TextView collected_path) {
     size_t end = collected_path.size();
     while (first < end && collected_path[first] == u' ') ++first;
     while (end > first && collected_path[end - 1] == u' ') --end;
-    Text path(collected_path.substr(first, end - first));
+    path.assign(collected_path.substr(first, end - first));
     for (char16_t& c : path) c = c == u'/' ? u'\\' : c;
-    return path;
+    return;
   }
   // Written into a buffer of the full length and cut to size once: no growing per character.
-  Text path(collected_path.size(), u'\0');
+  path.resize(collected_path.size());
   size_t length = 0;
   for (const char16_t c : collected_path) {
     if (c > u'?') {  // above every character that needs handling: letters, mostly
@@ -126,10 +143,9 @@ Text CleanPath(TextView collected_path) {
   }
   path.resize(length);
   const size_t first = path.find_first_not_of(u' ');
-  if (first == Text::npos) return Text();
+  if (first == Text::npos) return path.clear();
   path.resize(path.find_last_not_of(u' ') + 1);
   path.erase(0, first);
-  return path;
 }
 
 }  // namespace dirloom

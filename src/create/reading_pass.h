@@ -45,5 +45,7 @@ FirstLine CollectPaths(Text file_text, PathList* collected);
 // The cleaning of the creation pass: "/" becomes "\", the characters ? < > ' and " go, and
 // the spaces around the path are trimmed.
 Text CleanPath(TextView collected_path);
+// The same into `path`, which keeps its room from one line to the next.
+void CleanPath(TextView collected_path, Text* path);
 
 }  // namespace dirloom

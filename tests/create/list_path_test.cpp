@@ -28,13 +28,22 @@ TEST(PathResolverTest, ListPathsBecomeHostPaths) {
       {u"\\\\server\\share", PathResolver::Status::kInvalid, u""},
       {Text(u"C:\\a\0b", 6), PathResolver::Status::kInvalid, u""},
   };
-  for (const Case& c : cases) {
-    const auto result = resolver.Resolve(c.list_path);
-    EXPECT_EQ(result.status, c.status) << ToUtf8(c.list_path);
-    if (c.status == PathResolver::Status::kOk)
-      EXPECT_EQ(result.native, c.native);
-    else
-      EXPECT_FALSE(result.reason.empty());
+  // Resolved one by one, and all into one result as a run does, so that nothing one path
+  // leaves behind (a longer native path, a reason) shows in the next.
+  PathResolver::Result reused;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Case& c : cases) {
+      PathResolver::Result fresh;
+      PathResolver::Result& result = pass == 0 ? fresh : reused;
+      if (pass == 0) {
+        fresh = resolver.Resolve(c.list_path);
+      } else {
+        resolver.Resolve(c.list_path, &reused);
+      }
+      EXPECT_EQ(result.status, c.status) << ToUtf8(c.list_path);
+      EXPECT_EQ(result.native, c.native) << ToUtf8(c.list_path);
+      EXPECT_EQ(result.reason.empty(), c.status == PathResolver::Status::kOk);
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace dirloom {
 namespace {
 
@@ -85,9 +87,21 @@ TEST(CleanPathTest, CharactersRemovedAndSlashesTurned) {
       {u"  C:\\c\\ ", u"C:\\c\\"},
       {u"C:\\keep:*|\tthese", u"C:\\keep:*|\tthese"},
       {u"???", u""},
+      {u" ? ", u""},
       {u"   ", u""},
   };
   for (const Case& c : cases) EXPECT_EQ(CleanPath(c.collected), c.cleaned) << ToUtf8(c.collected);
+  // The run cleans every line into one buffer: what a longer line left there must not show
+  // through, whichever way round the lines come.
+  Text buffer = u"C:\\a path longer than any of the cases, left from an earlier line";
+  for (const Case& c : cases) {
+    CleanPath(c.collected, &buffer);
+    EXPECT_EQ(buffer, c.cleaned) << ToUtf8(c.collected);
+  }
+  for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+    CleanPath(c->collected, &buffer);
+    EXPECT_EQ(buffer, c->cleaned) << ToUtf8(c->collected);
+  }
 }
 
 }  // namespace
