@@ -134,13 +134,13 @@ bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* repor
   }
   if (walked_up) result = result && created_last;
   if (report != nullptr) {
-    // Asked of the disk even after a creation that succeeded: a device name such as
-    // "nul.txt" can be "created" without any folder appearing.
-    report->exists_at_end = FolderExists(context, path);
+    // A folder the system says it made is there (the file systems make sure of it), so only
+    // other endings are asked of the disk: a deep list would pay a lookup per line.
+    report->exists_at_end = (result && created_last) || FolderExists(context, path);
     if (report->exists_at_end) {
       report->reason.clear();
     } else {
-      report->reason = created_last ? "reported as created, but no folder is there" : cause;
+      report->reason = cause;
     }
   }
   return result;

@@ -74,7 +74,9 @@ class FileSystem {
   // raises Failure.
   virtual std::unique_ptr<DirectoryListing> List(const Text& path, uint32_t mask) = 0;
 
-  // Creates one folder whose parent exists.
+  // Creates one folder whose parent exists. kCreated means the folder is there now: where
+  // the system can report a creation that left nothing (device names on Windows), the file
+  // system checks and reports a failure instead.
   virtual CreateOutcome CreateFolder(const Text& path) = 0;
 
   // The whole file as bytes; raises Failure when it cannot be opened or read.

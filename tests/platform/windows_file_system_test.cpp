@@ -177,6 +177,23 @@ TEST_F(WindowsFileSystemTest, CreateFolderGivesTheSystemsKindsAndWords) {
   EXPECT_FALSE(testing::IsFolder(dir_ / "x"));
 }
 
+// Some device names are "created" without any folder appearing; what the system does
+// differs between versions and Wine, but a creation reported as done leaves a folder.
+TEST_F(WindowsFileSystemTest, CreationReportedAsDoneLeavesAFolder) {
+  for (const char* name : {"nul.txt", "NUL", "con", "COM1", "lpt1.log", "fine"}) {
+    const Text path = dir_.Native(name);
+    const CreateOutcome outcome = fs_.CreateFolder(path);
+    if (outcome.status != CreateStatus::kCreated) {
+      EXPECT_FALSE(outcome.reason.empty()) << name;
+      continue;
+    }
+    const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t*>(path.c_str()));
+    EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES) << name;
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY) << name;
+  }
+  EXPECT_EQ(fs_.Stat(dir_.Native("fine"))->attributes & kAttrDirectory, kAttrDirectory);
+}
+
 TEST_F(WindowsFileSystemTest, SystemMessagesAreTrimmedText) {
   const Text message = SystemMessage(ERROR_PATH_NOT_FOUND);
   ASSERT_FALSE(message.empty());

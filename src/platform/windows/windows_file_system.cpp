@@ -149,7 +149,14 @@ std::unique_ptr<DirectoryListing> WindowsFileSystem::List(const Text& path, uint
 CreateOutcome WindowsFileSystem::CreateFolder(const Text& path) {
   const auto wide = ToWidePath(path);
   if (!wide) return {CreateStatus::kFailed, "the path holds a NUL character"};
-  if (CreateDirectoryW(wide->c_str(), nullptr)) return {CreateStatus::kCreated, {}};
+  if (CreateDirectoryW(wide->c_str(), nullptr)) {
+    // A device name such as "nul.txt" can be "created" without any folder appearing.
+    const DWORD attributes = GetFileAttributesW(wide->c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return {CreateStatus::kCreated, {}};
+    }
+    return {CreateStatus::kFailed, "reported as created, but no folder is there"};
+  }
   const DWORD error = GetLastError();
   switch (error) {
     case ERROR_ALREADY_EXISTS:
