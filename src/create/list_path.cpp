@@ -54,8 +54,9 @@ void JoinUnderRoot(TextView root_folder, TextView rest, Text* out) {
     // Nothing to drop or step back over: the names go across as they are.
     const size_t start = root.size();
     root.append(rest);
+    // A select rather than a conditional store, so the loop runs as vector code.
     for (size_t i = start; i < root.size(); ++i) {
-      if (IsSeparator(root[i])) root[i] = kNativeSeparator;
+      root[i] = IsSeparator(root[i]) ? kNativeSeparator : root[i];
     }
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace dirloom {
 namespace {
@@ -15,6 +16,21 @@ bool IsBlank(TextView line) { return line.find_first_not_of(u' ') == TextView::n
 // All bits set when `b` holds. Reductions that OR such masks over a text, without an early
 // exit, are loops the compiler turns into vector code.
 uint16_t Mask(bool b) { return static_cast<uint16_t>(-static_cast<int>(b)); }
+
+// The first line feed in [from, end), or end. memchr() runs over the bytes many at a time;
+// a byte 0x0A is a line feed only when its whole unit is one, and other finds (a part of
+// some other character) are passed over.
+const char16_t* FindLineFeed(const char16_t* from, const char16_t* end) {
+  const char* const base = reinterpret_cast<const char*>(from);
+  const char* const stop = reinterpret_cast<const char*>(end);
+  const char* bytes = base;
+  while (const void* hit = std::memchr(bytes, '\n', static_cast<size_t>(stop - bytes))) {
+    const char16_t* const unit = from + (static_cast<const char*>(hit) - base) / 2;
+    if (*unit == u'\n') return unit;
+    bytes = reinterpret_cast<const char*>(unit + 1);
+  }
+  return end;
+}
 
 TextView WithoutMark(TextView line) {
   if (!line.empty() && line[0] == kByteOrderMark) line.remove_prefix(1);
@@ -70,8 +86,7 @@ FirstLine CollectPaths(Text file_text, PathList* collected) {
     } else {
       // Nothing to drop: the line stays where it is.
       start = read;
-      const char16_t* const end = std::char_traits<char16_t>::find(data + read, size - read, u'\n');
-      read = end == nullptr ? size : static_cast<size_t>(end - data);
+      read = static_cast<size_t>(FindLineFeed(data + read, data + size) - data);
       write = read;
     }
     TextView line(data + start, write - start);

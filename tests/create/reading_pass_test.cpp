@@ -57,6 +57,10 @@ TEST(CollectPathsTest, LinesBecomePaths) {
        {u"C:\\a", u"relative", u"\\rooted", u"\\\\unc\\s"}},
       {"byte-order mark kept out of the path", u"\uFEFFC:\\a", {u"C:\\a"}},
       {"a lone backslash line", u"C:\\a\n\\", {u"C:\\a", u""}},
+      // Units that hold a byte 0x0A without being a line feed: U+010A, U+0A0A, U+0A05.
+      {"only a whole line feed ends a line",
+       u"C:\\\u010A\u0A0A\u0A05\nC:\\b\u0A0A\u010A\nC:\\c",
+       {u"C:\\\u010A\u0A0A\u0A05", u"C:\\b\u0A0A\u010A", u"C:\\c"}},
   };
   for (const Case& c : cases) {
     std::vector<Text> collected;

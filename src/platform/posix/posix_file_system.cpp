@@ -18,10 +18,13 @@ namespace {
 // the path short in the C API, and a lone surrogate has no UTF-8 form, so it would turn
 // into U+FFFD and name some other file.
 const char* Unnameable(const Text& path) {
-  // Most paths hold neither: one pass without an early exit, which vectorizes, says so.
-  bool unusual = false;
-  for (const char16_t c : path) unusual |= (c == u'\0') | ((c & 0xF800) == 0xD800);
-  if (!unusual) return nullptr;
+  // Most paths hold neither: one pass without an early exit says so. It ORs all-bits masks
+  // rather than bools, which is what the compiler turns into vector code.
+  uint16_t unusual = 0;
+  for (const char16_t c : path) {
+    unusual |= static_cast<uint16_t>(-static_cast<int>((c == u'\0') | ((c & 0xF800) == 0xD800)));
+  }
+  if (unusual == 0) return nullptr;
   for (size_t i = 0; i < path.size(); ++i) {
     const char16_t c = path[i];
     if (c == u'\0') return "the path holds a NUL character";
