@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Dirloom and runs every test: the native suite, then (unless --native is given)
-# the Windows build under Wine, the sanitizer build and the fuzz targets.
+# the Windows build under Wine, the sanitizer build, the fuzz targets and the packages.
 # Installs the Debian packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +31,7 @@ cmake --build build -j "$(nproc)"
 count_stage
 
 if ! $native_only; then
-  for stage in test-windows test-sanitized fuzz; do
+  for stage in test-windows test-sanitized fuzz test-packages; do
     if [ -x "tools/$stage.sh" ]; then
       echo "== $stage"
       "tools/$stage.sh" | tee "$stage_log"
