@@ -32,7 +32,7 @@ export DISPLAY=  # no window may ever appear
 
 cmake -G Ninja -S "${source_dir}" -B "${build_dir}" \
   -DCMAKE_TOOLCHAIN_FILE="${source_dir}/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDIRLOOM_WINEPREFIX="${WINEPREFIX}"
 cmake --build "${build_dir}" -j "${jobs}"
 
