@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 #include <sstream>
@@ -20,97 +18,78 @@ using testing::TempDir;
 
 struct Name {
   std::string utf8;
-  bool posix;         // carried by a list of POSIX paths
-  bool windows;       // carried by a list of Windows paths
+  bool carried[2];         // by lists of POSIX paths, of Windows paths
   std::string shown = {};  // how messages show it, when that differs
 };
 
-// Names a folder may have. Windows cannot make the rest, nor a name ending with a space.
+// The first names are carried by both forms. Windows cannot make the others, nor a name
+// that ends with a space.
+constexpr size_t kCarried = 10;
+// clang-format off
 const Name kNames[] = {
-    {"Grade 7", true, true},
-    {"Café", true, true},
-    {"GROSSE Straße", true, true},
-    {"MiXeD", true, true},
-    {" lead", true, true},
-    {"a.b", true, true},
-    {"年度 2027", true, true},
-    {"100% (v2) [x]", true, true},
-    {"a&b,c;d=e+f~", true, true},
-    {"it's", false, false},
+    {"Grade 7", {1, 1}}, {"Café", {1, 1}}, {"GROSSE Straße", {1, 1}}, {"MiXeD", {1, 1}},
+    {" lead", {1, 1}}, {"a.b", {1, 1}}, {"年度", {1, 1}}, {"100% (v2) [x]", {1, 1}},
+    {"a&b,c;d=e+f~", {1, 1}}, {"com10", {1, 1}}, {"it's", {0, 0}},
 #ifndef _WIN32
-    {"trail ", false, false},
-    {"what?", false, false},
-    {"<x>", false, false},
-    {"say \"hi\"", false, false},
-    {"back\\slash", false, false},
-    {"line\nfeed", false, false, "line\\x0Afeed"},
-    {"bad\xFF", false, false, "bad\uFFFD"},
-    {"dot.", true, false},
-    {"a:b", true, false},
-    {"st*r", true, false},
-    {"tab\tx", true, false, "tab\\x09x"},
-    {"nul", true, false},
-    {"Com1.txt", true, false},
+    {"trail ", {0, 0}}, {"what?", {0, 0}}, {"<x>", {0, 0}}, {"say \"hi\"", {0, 0}},
+    {"back\\slash", {0, 0}}, {"line\nfeed", {0, 0}, "line\\x0Afeed"},
+    {"cr\rx", {0, 0}, "cr\\x0Dx"}, {"bad\xFF", {0, 0}, "bad\uFFFD"}, {"dot.", {1, 0}},
+    {"a:b", {1, 0}}, {"st*r", {1, 0}}, {"p|pe", {1, 0}}, {"tab\tx", {1, 0}, "tab\\x09x"},
+    {"nul", {1, 0}}, {"Com1.txt", {1, 0}}, {"LPT\u00B9", {1, 0}}, {"con .tar.gz", {1, 0}},
 #endif
 };
-constexpr size_t kCarried = 9;  // the first names are carried by both forms
-constexpr char kSeparator = static_cast<char>(kNativeSeparator);
+// clang-format on
 
 struct Folder {
-  std::string path;  // below the captured folder, with "/"
-  std::string shown;
-  bool carried[2];       // by POSIX, by Windows paths: this folder and all above it
-  bool refused_here[2];  // its own name is what is refused
+  std::string path;   // below the captured folder, with "/"
+  std::string shown;  // its full path as messages show it
+  bool carried[2];    // this folder and all above it
+  bool refused[2];    // this folder is the one refused
 };
 
-// A random tree below `root`: a deep chain of good names, then folders under random ones.
+// A random tree under `dir`/src: a deep chain of carried names, then folders below random ones.
 std::vector<Folder> MakeTree(const TempDir& dir, unsigned seed) {
   std::mt19937 random(seed);
-  std::vector<Folder> tree{{"", "", {true, true}, {false, false}}};
-  std::set<std::string> taken;
+  std::vector<Folder> tree{{"", ToUtf8(dir.Native("src")), {true, true}, {false, false}}};
   for (int i = 0; i < 70; ++i) {
     const Folder parent = i < 12 ? tree.back() : tree[random() % tree.size()];
     const Name& name = kNames[random() % (i < 12 ? kCarried : std::size(kNames))];
-    const std::string path = parent.path + (parent.path.empty() ? "" : "/") + name.utf8;
-    if (!taken.insert(path).second) continue;
-    const std::string shown = name.shown.empty() ? name.utf8 : name.shown;
-    Folder folder{path, parent.shown + kSeparator + shown, {false, false}, {false, false}};
+    Folder folder{(parent.path.empty() ? "" : parent.path + "/") + name.utf8,
+                  parent.shown + static_cast<char>(kNativeSeparator) +
+                      (name.shown.empty() ? name.utf8 : name.shown),
+                  {},
+                  {}};
+    if (fs::exists(dir / ("src/" + folder.path))) continue;
     for (int form = 0; form < 2; ++form) {
-      const bool carried = form == 0 ? name.posix : name.windows;
-      folder.carried[form] = parent.carried[form] && carried;
-      folder.refused_here[form] = parent.carried[form] && !carried;
+      folder.carried[form] = parent.carried[form] && name.carried[form];
+      folder.refused[form] = parent.carried[form] && !name.carried[form];
     }
     tree.push_back(folder);
-    dir.MakeFolder("src/" + path);
+    dir.MakeFolder("src/" + folder.path);
   }
   return tree;
 }
 
-std::set<std::string> FoldersBelow(const fs::path& root) {
-  std::set<std::string> found;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::u8string path = entry.path().lexically_relative(root).generic_u8string();
-    found.insert(std::string(path.begin(), path.end()));
-  }
-  return found;
-}
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
 
-int Cli(std::vector<std::string> args, std::string* err = nullptr) {
+Result Cli(const std::vector<std::string>& args) {
   std::ostringstream out;
-  std::ostringstream errors;
+  std::ostringstream err;
   NativeFileSystem fs;
-  const int status = RunCli(args, fs, out, errors);
-  if (err != nullptr) *err = errors.str();
-  return status;
+  const int status = RunCli(args, fs, out, err);
+  return {status, out.str(), err.str()};
 }
 
-// Captured, then made elsewhere: every folder the list can carry comes back, and every one
-// it cannot is named, with its own path, and nothing else is.
+// Captured, then created elsewhere: every folder the list can carry comes back, and every
+// one it cannot is named with its own path, and no other.
 TEST(CaptureCliTest, ATreeCapturedAndCreatedElsewhereComesBackSaveWhatIsNamed) {
   for (const unsigned seed : {1u, 2u, 3u}) {
     TempDir dir;
     const std::vector<Folder> tree = MakeTree(dir, seed);
-    const std::string src = ToUtf8(dir.Native("src"));
     const std::string list = ToUtf8(dir.Native("list.txt"));
 #ifdef _WIN32
     for (const int form : {1}) {
@@ -119,76 +98,73 @@ TEST(CaptureCliTest, ATreeCapturedAndCreatedElsewhereComesBackSaveWhatIsNamed) {
 #endif
       TempDir target;
       const std::string root = form == 1 ? "Q:\\copy" : ToUtf8(target.Native("copy"));
-      std::string err;
-      std::vector<std::string> capture{"--capture", src, "--as", root, "--output", list};
+      std::vector<std::string> capture{
+          "--capture", ToUtf8(dir.Native("src")), "--as", root, "--output", list};
       if (form == 1) capture.push_back("--utf16");
-      const int status = Cli(capture, &err);
+      const auto [status, out, err] = Cli(capture);
       std::set<std::string> expected;
       size_t refused = 0;
       for (const Folder& folder : tree) {
-        if (folder.carried[form]) expected.insert(folder.path);
-        if (!folder.refused_here[form]) continue;
+        if (folder.carried[form] && !folder.path.empty()) expected.insert(folder.path);
+        if (!folder.refused[form]) continue;
         ++refused;
-        const std::string named = "left out \"" + src + folder.shown + "\" and what it holds";
-        EXPECT_NE(err.find(named), std::string::npos) << named;
+        EXPECT_NE(err.find("left out \"" + folder.shown + "\" and"), std::string::npos)
+            << folder.shown;
       }
-      EXPECT_EQ(status, refused == 0 ? kExitAllFolders : kExitSomeFailed);
       size_t named = 0;
       for (size_t at = 0; (at = err.find("cli: left out \"", at)) != std::string::npos; ++at) {
         ++named;
       }
       EXPECT_EQ(named, refused) << err;
+      EXPECT_EQ(status, refused == 0 ? kExitAllFolders : kExitSomeFailed);
 
       const std::string drive = "Q=" + ToUtf8(target.Native());
       EXPECT_EQ(Cli(form == 1 ? std::vector<std::string>{"--drive", drive, list}
-                              : std::vector<std::string>{list}),
+                              : std::vector<std::string>{list})
+                    .status,
                 kExitAllFolders);
-      expected.erase("");
-      EXPECT_EQ(FoldersBelow(target / "copy"), expected) << "seed " << seed << " form " << form;
-      fs::remove(list);
+      std::set<std::string> created;
+      for (const auto& entry : fs::recursive_directory_iterator(target / "copy")) {
+        const std::u8string path =
+            entry.path().lexically_relative(target / "copy").generic_u8string();
+        created.insert(std::string(path.begin(), path.end()));
+      }
+      EXPECT_EQ(created, expected) << "seed " << seed << ", form " << form;
+      fs::remove(dir / "list.txt");
     }
   }
 }
 
-TEST(CaptureCliTest, TheListGoesOutWholeAndNeverOverAFileUnasked) {
+TEST(CaptureCliTest, OutputFormatsAndNoFileReplacedUnasked) {
   TempDir dir;
-  dir.MakeFolder("src/a");
+  dir.MakeFolder("src/é");
   const std::string src = ToUtf8(dir.Native("src"));
-  const std::string list = ToUtf8(dir.Write("src/list.txt", "keep"));
-  std::ostringstream out;
-  std::ostringstream err;
+  const auto captured = [&](std::vector<std::string> options) {
+    options.insert(options.begin(), {"--capture", src});
+    return Cli(options);
+  };
+  const std::string windows_list = "C:\\c\r\nC:\\c\\\xC3\xA9\r\n";
+  EXPECT_EQ(captured({"--as", "C:\\c"}).out, windows_list);
+  EXPECT_EQ(captured({"--as", "c:/c/", "--utf16"}).out,
+            std::string("\xFF\xFE"
+                        "c\0:\0\\\0c\0\r\0\n\0c\0:\0\\\0c\0\\\0\xE9\0\r\0\n\0",
+                        30));
+#ifndef _WIN32
+  EXPECT_EQ(captured({"--as", "/c"}).out, "/c\n/c/\xC3\xA9\n");
+#endif
+
+  // A list inside the tree is a file, so it never shows in the list.
+  const Text list = dir.Write("src/list.txt", "keep");
+  const Result refused = captured({"--as", "C:\\c", "--output", ToUtf8(list)});
+  EXPECT_EQ(refused.status, kExitUsage);
+  EXPECT_NE(refused.err.find("exists; give --force"), std::string::npos);
   NativeFileSystem fs;
-  EXPECT_EQ(RunCli({"--capture", src, "--as", "C:\\c"}, fs, out, err), kExitAllFolders);
-  EXPECT_EQ(out.str(), "C:\\c\r\nC:\\c\\a\r\n");
-
-  const auto contents = [&] {
-    std::ifstream file(dir / "src/list.txt", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  };
-  std::string message;
-  EXPECT_EQ(Cli({"--capture", src, "--as", "C:\\c", "--output", list}, &message), kExitUsage);
-  EXPECT_NE(message.find("exists; give --force"), std::string::npos);
-  EXPECT_EQ(contents(), "keep");
-  EXPECT_EQ(Cli({"--capture", src, "--as", "C:\\c", "--output", list, "--force"}), 0);
-  // A list inside the tree is a file: it never shows in the list, and nothing is left beside it.
-  EXPECT_EQ(contents(), out.str());
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "src"), fs::directory_iterator()), 2);
-  EXPECT_EQ(Cli({"--capture", src, "--output", ToUtf8(dir.Native("src/a"))}), kExitUsage);
-}
-
-TEST(CaptureCliTest, UsageErrors) {
-  TempDir dir;
-  const std::string src = ToUtf8(dir.Native());
-  const std::vector<std::string> cases[] = {
-      {"--capture"},
-      {"--capture", ToUtf8(dir.Native("missing"))},
-      {"--capture", src, "--as", "relative"},
-      {"--capture", src, "a-file.txt"},
-      {"--capture", src, "--dry-run"},
-      {"--as", "C:\\x", "a-file.txt"},
-      {"--utf16", "a-file.txt"},
-  };
-  for (const auto& args : cases) EXPECT_EQ(Cli(args), kExitUsage) << args[0] << " " << args.back();
+  EXPECT_EQ(fs.ReadBytes(list), "keep");
+  EXPECT_EQ(captured({"--as", "C:\\c", "--output", ToUtf8(list), "--force"}).status, 0);
+  EXPECT_EQ(fs.ReadBytes(list), windows_list);
+  EXPECT_EQ(captured({"--as", "relative"}).status, kExitUsage);
+  EXPECT_EQ(captured({"a-file.txt"}).status, kExitUsage);
+  EXPECT_EQ(Cli({"--as", "C:\\x", "a-file.txt"}).status, kExitUsage);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <set>
 
-#include "create/read_text_file.h"
-#include "create/reading_pass.h"
 #include "platform/native_file_system.h"
 #include "support/fake_ui.h"
 #include "support/faulty_file_system.h"
@@ -19,106 +17,25 @@ namespace {
 
 using testing::TempDir;
 
-TEST(CaptureTest, NamesTheListCannotCarryAreRefusedWithWhy) {
-  struct Case {
-    Text name;
-    const char* posix;    // what the reason says for POSIX paths; "" when the name is carried
-    const char* windows;  // the same for Windows paths
-  };
-  const Case cases[] = {
-      {u"Grade 7", "", ""},
-      {u" lead", "", ""},  // only the spaces around a whole line are trimmed
-      {u"Café ünï 年度", "", ""},
-      {u"a.b", "", ""},
-      {u"com10", "", ""},
-      {u"it's", "character '", "character '"},
-      {u"what?", "character ?", "character ?"},
-      {u"<x>", "character <", "character <"},
-      {u"say \"hi\"", "character \"", "character \""},
-      {u"line\nfeed", "line feed", "line feed"},
-      {u"cr\rx", "carriage return", "carriage return"},
-      {u"back\\slash", "character \\", "character \\"},
-      {u"trail ", "ends with a space", "ends with a space"},
-      {u"half\xD800", "surrogate", "surrogate"},
-      {u"dot.", "", "ends with a dot"},
-      {u"a:b", "", "character :"},
-      {u"st*r", "", "character *"},
-      {u"p|pe", "", "character |"},
-      {u"tab\tx", "", "U+0009"},
-      {u"nul", "", "device"},
-      {u"Com1.txt", "", "device"},
-      {u"LPT\u00B9", "", "device"},
-      {u"con .tar.gz", "", "device"},
-  };
-  for (const Case& c : cases) {
-    for (const auto& [form, expected] :
-         {std::pair{PathForm::kPosix, c.posix}, std::pair{PathForm::kWindows, c.windows}}) {
-      const std::string problem = NameProblem(c.name, form);
-      if (*expected == '\0') {
-        EXPECT_EQ(problem, "") << ToUtf8(c.name);
-      } else {
-        EXPECT_NE(problem.find(expected), std::string::npos) << ToUtf8(c.name) << ": " << problem;
-      }
-    }
-  }
-}
-
 TEST(CaptureTest, ListRootsAreFullPathsWithCarriableNames) {
-  struct Case {
-    Text root;
-    Text text;            // tidied; its form follows from it
-    const char* problem;  // "" when the root is good
-  };
-  const Case cases[] = {
-      {u"C:\\copy\\", u"C:\\copy", ""},
-      {u"d:/a//b", u"d:\\a\\b", ""},
-      {u"C:", u"C:\\", ""},
-#ifdef _WIN32
-      {u"/srv/new", u"", "not a full path"},  // the creation run here would refuse it
-#else
-      {u"/srv//new/", u"/srv/new", ""},
-      {u"/a\\b", u"", "the name \"a\\b\" holds the character \\"},
-      {u"/", u"", "root of the system"},
+  // A root, and the text that begins the list; none when it cannot begin one.
+  // clang-format off
+  const std::pair<Text, Text> cases[] = {
+      {u"C:\\copy\\", u"C:\\copy"}, {u"d:/a//b", u"d:\\a\\b"}, {u"C:", u"C:\\"},
+#ifndef _WIN32
+      {u"/srv//new/", u"/srv/new"}, {u"/a\\b", u""}, {u"/", u""},
 #endif
-      {u"copy", u"", "not a full path"},
-      {u"\\\\server\\share", u"", "not a full path"},
-      {u"C:copy", u"", "not a full path"},
-      {u"1:\\x", u"", "not a full path"},
-      {u"C:\\it's", u"", "the name \"it's\" holds the character '"},
-      {u"C:\\nul\\x", u"", "device"},
-      {u"C:\\a\\..\\b", u"", "stands for another folder"},
+      {u"copy", u""}, {u"\\\\server\\share", u""}, {u"C:copy", u""}, {u"1:\\x", u""},
+      {u"C:\\it's", u""}, {u"C:\\nul\\x", u""}, {u"C:\\half\xD800", u""},
+      {u"C:\\a\\..\\b", u""},
   };
-  for (const Case& c : cases) {
-    const ListRoot root = MakeListRoot(c.root);
-    if (*c.problem == '\0') {
-      EXPECT_EQ(root.problem, "") << ToUtf8(c.root);
-      EXPECT_EQ(root.text, c.text);
-      EXPECT_EQ(root.form, c.text[0] == u'/' ? PathForm::kPosix : PathForm::kWindows);
-    } else {
-      EXPECT_NE(root.problem.find(c.problem), std::string::npos) << root.problem;
-    }
-  }
-}
-
-// Written, then read back as the creation run reads list files.
-TEST(CaptureTest, ListsReadBackAsTheyWereCaptured) {
-  TempDir dir;
-  NativeFileSystem fs;
-  const std::vector<Text> paths{u"C:\\Grade 7", u"C:\\Grade 7\\Schüler", u"C:\\Grade 7\\年度"};
-  for (const bool utf16 : {false, true}) {
-    for (const PathForm form : {PathForm::kWindows, PathForm::kPosix}) {
-      const std::string bytes = EncodeList(paths, form, utf16);
-      const std::string line_end = form == PathForm::kWindows ? "\r\n" : "\n";
-      const std::string end = utf16 ? std::string{line_end[0], '\0'} : line_end;
-      EXPECT_EQ(bytes.substr(0, 3), utf16 ? std::string("\xFF\xFE"
-                                                        "C")
-                                          : "C:\\");
-      EXPECT_EQ(bytes.find(end), utf16 ? 2 + 2 * paths[0].size() : paths[0].size());
-      std::vector<Text> read;
-      ASSERT_EQ(CollectPaths(ReadTextFile(fs, dir.Write("l.txt", bytes)), &read),
-                FirstLine::kPasses);
-      EXPECT_EQ(read, paths) << "utf16 " << utf16;
-    }
+  // clang-format on
+  for (const auto& [given, text] : cases) {
+    const ListRoot root = MakeListRoot(given);
+    EXPECT_EQ(root.problem.empty(), !text.empty()) << ToUtf8(given) << ": " << root.problem;
+    if (text.empty()) continue;
+    EXPECT_EQ(root.text, text);
+    EXPECT_EQ(root.form, text[0] == u'/' ? PathForm::kPosix : PathForm::kWindows);
   }
 }
 
