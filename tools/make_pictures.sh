@@ -30,3 +30,8 @@ convert -size 420x240 gradient:'#e8f1fb-#ffffff' \
   -draw 'path "M 240,160 L 270,160 L 278,168 L 320,168 L 320,205 L 240,205 Z"' \
   -draw 'path "M 340,160 L 370,160 L 378,168 L 400,168 L 400,205 L 340,205 Z"' \
   -strip resources/Splash/splash.png
+
+# Icon of the Windows program: the same picture at the sizes the shell and the window ask
+# for, up to 200% scale.
+convert resources/dirloom.png -depth 8 -strip -define icon:auto-resize=256,64,48,40,32,24,20,16 \
+  resources/windows/dirloom.ico
