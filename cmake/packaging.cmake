@@ -1,7 +1,7 @@
 # What the packages say about Dirloom, and how they are made: on Linux a Debian package
 # through CPack (cpack -G DEB in the build folder), on Windows an installer and a portable
 # zip (the windows_packages target). The version is project()'s everywhere.
-set(DIRLOOM_VENDOR "The Dirloom developers")
+set(DIRLOOM_VENDOR Kestrova)  # as in the Windows version resource
 set(DIRLOOM_CONTACT "Dirloom maintainers <support@dirloom.example>")
 set(DIRLOOM_HOMEPAGE "https://dirloom.example/")
 set(DIRLOOM_APPSTREAM_ID example.dirloom.Dirloom)

@@ -58,13 +58,10 @@ file(WRITE ${lists}/install.nsh "${install}")
 file(WRITE ${lists}/uninstall.nsh "${uninstall}")
 
 set(setup ${OUTPUT_DIR}/Dirloom-${VERSION}-setup.exe)
-set(icon "")
-if(EXISTS ${SOURCE_DIR}/resources/dirloom.ico)
-  set(icon -DICON=${SOURCE_DIR}/resources/dirloom.ico)
-endif()
 execute_process(
   COMMAND ${MAKENSIS} -V2 -DVERSION=${VERSION} -DVENDOR=${VENDOR} -DHOMEPAGE=${HOMEPAGE}
-          -DSTAGE=${stage} -DLISTS=${lists} -DOUTFILE=${setup} ${icon}
+          -DSTAGE=${stage} -DLISTS=${lists} -DOUTFILE=${setup}
+          -DICON=${SOURCE_DIR}/resources/windows/dirloom.ico
           ${SOURCE_DIR}/packaging/windows/dirloom.nsi
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -5,8 +5,8 @@
 # project() in CMakeLists.txt. Installs the Debian packages it needs first.
 #
 # A build folder that exists already is used as it is configured (the test stages pass
-# theirs); new ones are made as release builds without tests, with Debian's hardening
-# flags for the Linux programs.
+# theirs); new ones are the project's one build without tests, with Debian's hardening
+# flags for the Linux programs. The packages hold the programs stripped.
 #   DIRLOOM_NATIVE_BUILD   Linux build folder   (default build-package)
 #   DIRLOOM_WINDOWS_BUILD  Windows build folder (default build-package-win)
 #   DIRLOOM_DIST           output folder        (default dist)
@@ -33,8 +33,7 @@ configure() {  # build folder, options for a new one...
   if [ -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" >/dev/null  # finds tools installed since it was configured
   else
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDIRLOOM_BUILD_TESTS=OFF "$@" \
-      >/dev/null
+    cmake -S . -B "$build" -G Ninja -DDIRLOOM_BUILD_TESTS=OFF "$@" >/dev/null
   fi
   cmake --build "$build" -j "$jobs"
 }

@@ -1,7 +1,7 @@
 ; The Dirloom setup program, made by cmake/windows-packages.cmake:
 ;   makensis -DVERSION=x.y.z -DVENDOR=... -DHOMEPAGE=... -DSTAGE=<program folder>
 ;            -DLISTS=<folder of install.nsh and uninstall.nsh> -DOUTFILE=<setup.exe>
-;            [-DICON=<.ico>] dirloom.nsi
+;            -DICON=<.ico> dirloom.nsi
 ;
 ; It installs the program folder into Program Files\Dirloom for all users, with a Start menu
 ; shortcut and an entry in the installed programs list, and on request adds the folder to
@@ -41,10 +41,8 @@ VIAddVersionKey /LANG=1033 "FileDescription" "Dirloom setup"
 VIAddVersionKey /LANG=1033 "CompanyName" "${VENDOR}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${VENDOR}"
 
-!ifdef ICON
-  !define MUI_ICON "${ICON}"
-  !define MUI_UNICON "${ICON}"
-!endif
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 
@@ -133,6 +131,8 @@ Section "Dirloom" SectionProgram
 !if /FileExists "${STAGE}/dirloom.exe"
   CreateShortcut "$SMPROGRAMS\Dirloom.lnk" "$INSTDIR\dirloom.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\dirloom.exe,0"
+!else
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Uninstall.exe,0"
 !endif
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Dirloom"
