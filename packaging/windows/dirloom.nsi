@@ -162,8 +162,6 @@ Section /o "Add dirloom-cli to my PATH" SectionPath
   ${EndIf}
   ${If} $R0 == ""
     StrCpy $R2 "$INSTDIR"
-  ${ElseIf} $R0 == ";"
-    StrCpy $R2 ";$INSTDIR"
   ${Else}
     StrCpy $R8 $R0 1 -1
     ${If} $R8 == ";"
