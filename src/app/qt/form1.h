@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/file_list_view.h"
-#include "app/home_page.h"
-#include "app/skin_framework.h"
-#include "app/splash.h"
+#include "app/form/home_page.h"
+#include "app/qt/file_list_view.h"
+#include "app/qt/skin_framework.h"
+#include "app/qt/splash.h"
 #include "filelist/list_commands.h"
 #include "platform/file_system.h"
 #include "platform/qt/qt_ui.h"

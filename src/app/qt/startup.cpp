@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/qt/startup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "app/companions.h"
-#include "app/cursor_file.h"
+#include "app/qt/cursor_file.h"
 #include "platform/qt/qt_text.h"
 
 namespace dirloom {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/wait_seconds.h"
+#include "app/qt/wait_seconds.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
 

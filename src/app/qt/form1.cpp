@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/qt/form1.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 
 #include "app/companions.h"
-#include "app/pointer_cues.h"
+#include "app/form/pointer_cues.h"
+#include "app/qt/startup.h"
+#include "app/qt/twips.h"
 #include "app/start_creating.h"
-#include "app/startup.h"
-#include "app/twips.h"
 #include "create/format_guidance.h"
 #include "filelist/list_commands.h"
 #include "platform/qt/qt_text.h"

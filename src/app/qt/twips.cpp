@@ -1,4 +1,4 @@
-#include "app/twips.h"
+#include "app/qt/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/qt/form1.h"
 #include "platform/native_file_system.h"
 #include "platform/qt/qt_settings_store.h"
 #include "support/fake_ui.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/twips.h"
+#include "app/qt/twips.h"
 #include "window_test_support.h"
 
 namespace dirloom::testing {

@@ -1,12 +1,12 @@
-#include "app/splash.h"
+#include "app/qt/splash.h"
 
 #include <QPixmap>
 #include <cstdlib>
 #include <string>
 
 #include "app/companions.h"
-#include "app/startup.h"
-#include "app/twips.h"
+#include "app/qt/startup.h"
+#include "app/qt/twips.h"
 #include "platform/native_path.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui.h"

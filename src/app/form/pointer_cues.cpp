@@ -1,4 +1,4 @@
-#include "app/pointer_cues.h"
+#include "app/form/pointer_cues.h"
 
 namespace dirloom {
 

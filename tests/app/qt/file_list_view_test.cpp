@@ -1,4 +1,4 @@
-#include "app/file_list_view.h"
+#include "app/qt/file_list_view.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
-#include "app/startup.h"
+#include "app/qt/startup.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
-#include "app/cursor_file.h"
+#include "app/qt/cursor_file.h"
 #include "window_test_support.h"
 
 namespace dirloom::testing {

@@ -1,4 +1,4 @@
-#include "app/wait_seconds.h"
+#include "app/qt/wait_seconds.h"
 
 #include <QEventLoop>
 #include <QTimer>

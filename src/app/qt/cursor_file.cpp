@@ -1,4 +1,4 @@
-#include "app/cursor_file.h"
+#include "app/qt/cursor_file.h"
 
 #include <QFile>
 #include <QImage>

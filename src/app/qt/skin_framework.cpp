@@ -1,4 +1,4 @@
-#include "app/skin_framework.h"
+#include "app/qt/skin_framework.h"
 
 #include <QApplication>
 #include <QFile>

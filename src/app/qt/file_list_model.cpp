@@ -1,4 +1,4 @@
-#include "app/file_list_model.h"
+#include "app/qt/file_list_model.h"
 
 #include "platform/qt/qt_text.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/skin_framework.h"
+#include "app/qt/skin_framework.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 

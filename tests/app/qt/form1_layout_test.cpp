@@ -2,7 +2,7 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "app/twips.h"
+#include "app/qt/twips.h"
 #include "window_test_support.h"
 
 namespace dirloom::testing {

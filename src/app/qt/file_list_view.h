@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/file_list_model.h"
+#include "app/qt/file_list_model.h"
 #include "filelist/file_list.h"
 
 namespace dirloom {

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/form1.h"
+#include "app/qt/form1.h"
 #include "platform/native_file_system.h"
 #include "platform/native_path.h"
 #include "platform/qt/qt_settings_store.h"

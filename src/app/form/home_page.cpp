@@ -1,4 +1,4 @@
-#include "app/home_page.h"
+#include "app/form/home_page.h"
 
 #include <ctime>
 
