@@ -125,17 +125,6 @@ class PrintedList : public FileList {
   size_t count_ = 0;
 };
 
-// A folder named with closing separators ("lists/", as shell completion writes it) is the
-// same folder without them; a root keeps its own.
-Text WithoutClosingSeparators(Text path) {
-  auto is_root = [](const Text& p) { return p.size() == 3 && p[1] == u':'; };
-  while (path.size() > 1 && (path.back() == u'/' || path.back() == kNativeSeparator) &&
-         !is_root(path)) {
-    path.pop_back();
-  }
-  return path;
-}
-
 // The file list that the FILE arguments stand for, built as the window builds it: a folder
 // as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
 // Folder"; anything else as given, so the creation run reports what cannot be read.
@@ -145,7 +134,7 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
   for (const Text& argument : options.files) {
     Text path = argument;
     const auto stat = context.fs.Stat(path);
-    if (stat && (stat->attributes & kAttrDirectory)) path = WithoutClosingSeparators(path);
+    if (stat && (stat->attributes & kAttrDirectory)) path = TrimClosingSeparators(path);
     bool folder = false;
     try {
       folder = IsDroppedFolder(context.fs, path);

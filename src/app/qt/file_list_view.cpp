@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <stdexcept>
 
+#include "platform/native_path.h"
+
 namespace dirloom {
 
 std::optional<std::vector<Text>> DroppedPaths(const QMimeData* data) {
@@ -14,10 +16,9 @@ std::optional<std::vector<Text>> DroppedPaths(const QMimeData* data) {
   std::vector<Text> paths;
   for (const QUrl& url : data->urls()) {
     if (!url.isLocalFile()) return std::nullopt;
-    QString path = QDir::toNativeSeparators(url.toLocalFile());
     // A folder may come with a closing separator; the entries join their own.
-    while (path.size() > 1 && path.endsWith(QDir::separator())) path.chop(1);
-    paths.push_back(path.toStdU16String());
+    paths.push_back(
+        TrimClosingSeparators(QDir::toNativeSeparators(url.toLocalFile()).toStdU16String()));
   }
   if (paths.empty()) return std::nullopt;
   return paths;
