@@ -12,6 +12,7 @@
 #include "filelist/list_commands.h"
 #include "platform/console/console_ui.h"
 #include "platform/failure.h"
+#include "platform/file_queries.h"
 #include "platform/native_path.h"
 #include "platform/settings_store.h"
 
@@ -66,8 +67,7 @@ std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* res
       ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z'));
   if (!letter || value.size() == 2) return "--drive takes X=DIR, such as C=/srv/c-drive";
   const Text folder = FromUtf8(value.substr(2));
-  const auto stat = fs.Stat(folder);
-  if (!stat || !(stat->attributes & kAttrDirectory)) {
+  if (!IsFolder(fs, folder)) {
     return "--drive " + value + ": " + value.substr(2) + " is not a folder";
   }
   resolver->MapDrive(static_cast<char16_t>(value[0]), folder);
@@ -133,8 +133,7 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
   int reports = 0;
   for (const Text& argument : options.files) {
     Text path = argument;
-    const auto stat = context.fs.Stat(path);
-    if (stat && (stat->attributes & kAttrDirectory)) path = TrimClosingSeparators(path);
+    if (IsFolder(context.fs, path)) path = TrimClosingSeparators(path);
     bool folder = false;
     try {
       folder = IsDroppedFolder(context.fs, path);

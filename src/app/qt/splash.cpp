@@ -7,6 +7,7 @@
 #include "app/companions.h"
 #include "app/qt/startup.h"
 #include "app/qt/twips.h"
+#include "platform/file_queries.h"
 #include "platform/native_path.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui.h"
@@ -65,15 +66,9 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Text program_folder, Wai
 }
 
 Text Splash::PicturePath() {
-  try {
-    const auto listing = fs_.List(JoinNative(SplashFolder(program_folder_), u"*.*"), 0);
-    if (const auto entry = listing->Next()) {
-      return JoinNative(SplashFolder(program_folder_), entry->name);
-    }
-  } catch (const std::exception&) {
-    // A folder that cannot be listed holds no picture we can show.
-  }
-  return Text();
+  const Text folder = SplashFolder(program_folder_);
+  const auto name = FirstOrdinaryFile(fs_, JoinNative(folder, u"*.*"));
+  return name ? JoinNative(folder, *name) : Text();
 }
 
 void Splash::SplashShow() {

@@ -11,6 +11,7 @@
 
 #include "app/companions.h"
 #include "app/qt/cursor_file.h"
+#include "platform/file_queries.h"
 #include "platform/qt/qt_text.h"
 
 namespace dirloom {
@@ -21,16 +22,6 @@ bool TakesFaceColour(QWidget* control) {
          qobject_cast<QLabel*>(control) != nullptr ||
          qobject_cast<QCheckBox*>(control) != nullptr ||
          qobject_cast<QRadioButton*>(control) != nullptr;
-}
-
-// Present when a listing of the exact path returns it as an ordinary file (not hidden, not
-// a folder).
-bool OrdinaryFilePresent(FileSystem& fs, const Text& path) {
-  try {
-    return fs.List(path, 0)->Next() != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -49,7 +40,8 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 bool ApplySkin(FileSystem& fs, const Text& program_folder, QWidget* window, SkinFramework& engine) {
   const Text path = SkinPath(program_folder);
-  if (!OrdinaryFilePresent(fs, path)) return false;
+  // Present when a listing of the exact path returns it as an ordinary file.
+  if (!FirstOrdinaryFile(fs, path)) return false;
   const QColor face = ButtonFaceColour();
   SetBackground(window, face);
   const auto controls = window->findChildren<QWidget*>();
@@ -87,7 +79,5 @@ Text HomePageAddress(const Text& program_folder) {
   address.setFragment(QStringLiteral("About"));
   return FromQString(address.toString(QUrl::FullyEncoded));
 }
-
-bool FileExists(FileSystem& fs, const Text& path) { return fs.Stat(path).has_value(); }
 
 }  // namespace dirloom

@@ -31,7 +31,4 @@ std::optional<QCursor> LoadHandPointer(FileSystem& fs, const Text& program_folde
 // The home page: the "About" part of the help page beside the program, as an address.
 Text HomePageAddress(const Text& program_folder);
 
-// The file exists test: the path's attributes can be read.
-bool FileExists(FileSystem& fs, const Text& path);
-
 }  // namespace dirloom
