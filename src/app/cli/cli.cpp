@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/companions.h"
 #include "create/creation_run.h"
 #include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
@@ -207,8 +208,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
 
   DryRunFileSystem dry_run(fs, [&out](const Text& folder) { out << ToUtf8(folder) << '\n'; });
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
-  CreationContext context{target, options.resolver, ui, shell,
-                          JoinNative(JoinNative(ProgramFolder(), u"Help"), u"index.html")};
+  CreationContext context{target, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
   const CreationRunResult result = RunCreation(list.entries(), context);
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
