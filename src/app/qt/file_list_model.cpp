@@ -5,7 +5,7 @@
 namespace dirloom {
 
 int FileListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+  return parent.isValid() ? 0 : static_cast<int>(entries_.Count());
 }
 
 int FileListModel::columnCount(const QModelIndex& parent) const {
@@ -15,7 +15,7 @@ int FileListModel::columnCount(const QModelIndex& parent) const {
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.column() != 0) return {};
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-  return ToQString(entries_[static_cast<size_t>(index.row())]);
+  return ToQString(entries_.entries()[static_cast<size_t>(index.row())]);
 }
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -31,23 +31,23 @@ void FileListModel::AddColumn(const QString& heading) {
   endInsertColumns();
 }
 
-void FileListModel::Append(const Text& path) {
-  const int row = static_cast<int>(entries_.size());
+void FileListModel::Append(Text path) {
+  const int row = static_cast<int>(entries_.Count());
   beginInsertRows(QModelIndex(), row, row);
-  entries_.push_back(path);
+  entries_.Append(std::move(path));
   endInsertRows();
 }
 
-void FileListModel::Remove(size_t row) {
-  const int at = static_cast<int>(row);
-  beginRemoveRows(QModelIndex(), at, at);
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(row));
+void FileListModel::Remove(size_t position) {
+  const int row = static_cast<int>(position - 1);
+  beginRemoveRows(QModelIndex(), row, row);
+  entries_.Remove(position);
   endRemoveRows();
 }
 
 void FileListModel::Clear() {
   beginResetModel();
-  entries_.clear();
+  entries_.Clear();
   endResetModel();
 }
 

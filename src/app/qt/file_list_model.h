@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "filelist/file_list.h"
 #include "platform/text.h"
 
 namespace dirloom {
@@ -22,14 +23,15 @@ class FileListModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   void AddColumn(const QString& heading);
-  void Append(const Text& path);
-  void Remove(size_t row);
+  void Append(Text path);
+  // Position 1..rows.
+  void Remove(size_t position);
   void Clear();
 
-  const std::vector<Text>& entries() const { return entries_; }
+  const MemoryFileList& entries() const { return entries_; }
 
  private:
-  std::vector<Text> entries_;
+  MemoryFileList entries_;
   std::vector<QString> headings_;
 };
 

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <stdexcept>
 
 #include "platform/native_path.h"
 
@@ -41,14 +40,11 @@ FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
   setDropIndicatorShown(false);
 }
 
-void FileListView::Append(Text path) { model_.Append(path); }
+void FileListView::Append(Text path) { model_.Append(std::move(path)); }
 
-size_t FileListView::Count() const { return model_.entries().size(); }
+size_t FileListView::Count() const { return model_.entries().Count(); }
 
-Text FileListView::ItemText(size_t position) const {
-  if (position == 0 || position > Count()) throw std::out_of_range("no such entry");
-  return model_.entries()[position - 1];
-}
+Text FileListView::ItemText(size_t position) const { return model_.entries().ItemText(position); }
 
 std::optional<size_t> FileListView::SelectedPosition() const {
   const QModelIndex current = currentIndex();
@@ -57,8 +53,9 @@ std::optional<size_t> FileListView::SelectedPosition() const {
 }
 
 void FileListView::Remove(size_t position) {
-  if (position == 0 || position > Count()) throw std::out_of_range("no such entry");
-  model_.Remove(position - 1);
+  // Checked before the view hears of a removal.
+  CheckPosition(position);
+  model_.Remove(position);
 }
 
 void FileListView::Clear() { model_.Clear(); }
