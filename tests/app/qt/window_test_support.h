@@ -11,6 +11,7 @@
 #include "platform/native_file_system.h"
 #include "platform/qt/qt_settings_store.h"
 #include "support/fake_ui.h"
+#include "support/scripted_random.h"
 #include "support/temp_dir.h"
 
 namespace dirloom::testing {
@@ -23,18 +24,6 @@ const std::vector<std::pair<std::string, TestFactory>>& TestClasses();
 #define DIRLOOM_WINDOW_TEST(Class)       \
   static const bool Class##_registered = \
       RegisterTestClass(#Class, [] { return std::unique_ptr<QObject>(new Class); })
-
-// A random source that draws the numbers it is given and notes its seed.
-class ScriptedRandom : public RandomSource {
- public:
-  explicit ScriptedRandom(double value) : value_(value) {}
-  void Seed(long seed) override { seeds.push_back(seed); }
-  double Next() override { return value_; }
-  std::vector<long> seeds;
-
- private:
-  double value_;
-};
 
 // Forgets every stored setting (the tests' settings live in a temporary folder).
 void ClearSettings();
