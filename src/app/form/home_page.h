@@ -31,6 +31,13 @@ long SecondsSinceMidnight();
 // The drawn number: 1 to 100.
 int DrawFrom1To100(RandomSource& random);
 
+// The address of a file: "file://" and the path with "/" between its names, every byte
+// that may not stand in an address's path percent-encoded (UTF-8).
+Text FileUrl(const Text& native_path);
+
+// The home page: the "About" part of the help page beside the program.
+Text HomePageAddress(const Text& program_folder);
+
 // On about one start in a hundred (the drawn number is 7) opens the home page. Seeds the
 // source from `seconds_since_midnight` first. True when the page was opened.
 bool OpenHomePageAtRandom(RandomSource& random, long seconds_since_midnight, Shell& shell,

@@ -2,12 +2,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QIcon>
 #include <QMouseEvent>
 
 #include "app/companions.h"
 #include "app/form/pointer_cues.h"
+#include "app/qt/cursor_file.h"
+#include "app/qt/look.h"
 #include "app/qt/startup.h"
 #include "app/qt/twips.h"
 #include "app/start_creating.h"
@@ -16,31 +17,6 @@
 #include "platform/qt/qt_text.h"
 
 namespace dirloom {
-namespace {
-
-constexpr double kClientWidth = 8040;
-constexpr double kClientHeight = 5520;
-constexpr double kColumnWidth = 7000;
-
-QFont ArialBold(double points) {
-  QFont font;
-  // Liberation Sans has Arial's metrics, for systems without Arial.
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  font.setPointSizeF(points);
-  font.setBold(true);
-  return font;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect at) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setFont(ArialBold(11.25));
-  button->setGeometry(at);
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
 
 Form1::Form1(Form1Context context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,48 +41,62 @@ Form1::Form1(Form1Context context)
 
 Form1::~Form1() = default;
 
+QWidget* Form1::MakeControl(const ControlLayout& control) {
+  QWidget* parent = control.parent == ControlId::kNone ? this : controls_.at(control.parent);
+  const QString text = ToQString(Text(control.text));
+  switch (control.kind) {
+    case ControlKind::kPushButton: {
+      auto* button = new QPushButton(text, parent);
+      button->setAutoDefault(false);
+      return button;
+    }
+    case ControlKind::kListView:
+      return new FileListView(parent);
+    case ControlKind::kFrame:
+      return new QGroupBox(text, parent);
+    case ControlKind::kTextBox: {
+      auto* box = new QPlainTextEdit(parent);
+      box->setPlainText(text);
+      // The pane shows a file as the program reads it; typing there would change nothing.
+      box->setReadOnly(true);
+      return box;
+    }
+    default:
+      return new QWidget(parent);
+  }
+}
+
 void Form1::LayOut() {
-  setObjectName(QStringLiteral("Form1"));
-  setFixedSize(Px(kClientWidth), Px(kClientHeight));
-  setFont(ArialBold(9));
-  SetBackground(this, Qt::white);
+  const WindowLayout& layout = Form1Layout();
+  setObjectName(QLatin1String(layout.name));
+  setFixedSize(Px(layout.client.width), Px(layout.client.height));
+  setFont(QtFont(layout.font));
+  SetBackground(this, QtColour(layout.colours.background));
+  cues_.insert(this, layout.cue);
+  for (const ControlLayout& control : layout.controls) {
+    QWidget* widget = MakeControl(control);
+    widget->setObjectName(QLatin1String(control.name));
+    widget->setGeometry(PxRect(control.rect));
+    if (!control.tooltip.empty()) widget->setToolTip(ToQString(Text(control.tooltip)));
+    if (control.font != layout.font) widget->setFont(QtFont(control.font));
+    if (control.colours) SetBackground(widget, QtColour(control.colours->background));
+    if (control.cue != kNoCue) cues_.insert(widget, control.cue);
+    controls_[control.id] = widget;
+  }
+  PushButton1 = static_cast<QPushButton*>(controls_.at(ControlId::kPushButton1));
+  PushButton2 = static_cast<QPushButton*>(controls_.at(ControlId::kPushButton2));
+  PushButton3 = static_cast<QPushButton*>(controls_.at(ControlId::kPushButton3));
+  PushButton4 = static_cast<QPushButton*>(controls_.at(ControlId::kPushButton4));
+  PushButton5 = static_cast<QPushButton*>(controls_.at(ControlId::kPushButton5));
+  PushButton6 = static_cast<QPushButton*>(controls_.at(ControlId::kPushButton6));
+  ListView1 = static_cast<FileListView*>(controls_.at(ControlId::kListView1));
+  Frame6 = static_cast<QGroupBox*>(controls_.at(ControlId::kFrame6));
+  Text2 = static_cast<QPlainTextEdit*>(controls_.at(ControlId::kText2));
 
-  PushButton1 = MakeButton(this, "PushButton1", tr("Help"), PxRect(120, 120, 7800, 405));
-  ListView1 = new FileListView(this);
-  ListView1->setObjectName(QStringLiteral("ListView1"));
-  ListView1->setGeometry(PxRect(120, 630, 7800, 1815));
-  ListView1->setToolTip(
-      tr("Drag and drop files here. Double-click item to remove it. Move bar to right and out "
-         "of window to reveal full names."));
-  PushButton4 =
-      MakeButton(this, "PushButton4", tr("Add Text File(s)"), PxRect(120, 2550, 3840, 405));
-  PushButton3 = MakeButton(this, "PushButton3", tr("Add All Text File(s) In Folder"),
-                           PxRect(4080, 2550, 3840, 405));
-  PushButton5 = MakeButton(this, "PushButton5", tr("Clear List"), PxRect(120, 3060, 3840, 405));
-  PushButton6 = MakeButton(this, "PushButton6", tr("Load Sample/Example Files"),
-                           PxRect(4080, 3060, 3840, 405));
-  Frame6 = new QGroupBox(tr("Click on file above - This is how your file appears to this software"),
-                         this);
-  Frame6->setObjectName(QStringLiteral("Frame6"));
-  Frame6->setGeometry(PxRect(120, 3540, 7800, 1335));
-  SetBackground(Frame6, Qt::white);
-  Text2 = new QPlainTextEdit(Frame6);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->setGeometry(PxRect(240, 300, 7320, 855));
-  Text2->setPlainText(QStringLiteral("Text2"));
-  // The pane shows a file as the program reads it; typing there would change nothing.
-  Text2->setReadOnly(true);
-  PushButton2 =
-      MakeButton(this, "PushButton2", tr("Start Creating Folders"), PxRect(120, 4995, 7800, 405));
-
-  // Keyboard order: the list first, then as the user works down the window.
-  setTabOrder(ListView1, PushButton1);
-  setTabOrder(PushButton1, PushButton4);
-  setTabOrder(PushButton4, PushButton3);
-  setTabOrder(PushButton3, PushButton2);
-  setTabOrder(PushButton2, PushButton5);
-  setTabOrder(PushButton5, Text2);
-  setTabOrder(Text2, PushButton6);
+  const std::vector<ControlId> order = TabOrder(layout);
+  for (size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(controls_.at(order[i - 1]), controls_.at(order[i]));
+  }
 }
 
 void Form1::Wire() {
@@ -125,18 +115,6 @@ void Form1::Wire() {
 
 // Every widget of the window reports pointer moves, buttons pressed or not.
 void Form1::WatchPointerMoves() {
-  cues_ = {
-      {PushButton1, &Form1::PushButton1_MouseMove},
-      {PushButton2, &Form1::PushButton2_MouseMove},
-      {PushButton3, &Form1::PushButton3_MouseMove},
-      {PushButton4, &Form1::PushButton4_MouseMove},
-      {PushButton5, &Form1::PushButton5_MouseMove},
-      {PushButton6, &Form1::PushButton6_MouseMove},
-      {this, &Form1::Form_MouseMove},
-      {Frame6, &Form1::Frame6_MouseMove},
-      {ListView1, &Form1::ListView1_MouseMove},
-      {Text2, &Form1::Text2_MouseMove},
-  };
   setMouseTracking(true);
   installEventFilter(this);
   const auto widgets = findChildren<QWidget*>();
@@ -155,7 +133,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   for (QWidget* control = widget; control != nullptr; control = control->parentWidget()) {
     const auto cue = cues_.constFind(control);
     if (cue != cues_.constEnd()) {
-      (this->*cue.value())();
+      PointerCue(*ui_, cue.value());
       break;
     }
   }
@@ -168,16 +146,30 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form_Load() {
-  ApplySkin(context_.fs, context_.program_folder, this, *SkinFramework1);
-  CenterForm(this);
-  setWindowTitle(ToQString(kAppTitle));
-  setWindowIcon(QIcon(QStringLiteral(":/dirloom/dirloom.png")));
-  pointer_.SetCustomImage(LoadHandPointer(context_.fs, context_.program_folder));
-  OpenHomePageAtRandom(*context_.random, context_.seconds_since_midnight(), context_.shell,
-                       HomePageAddress(context_.program_folder));
-  splash_->SplashShow();
-  Text2->setPlainText(QString());
-  ListView1->AddColumn(tr("Text File(s)"), Px(kColumnWidth));
+  FormLoad(*this, StartupContext{context_.fs, context_.shell, context_.program_folder,
+                                 *context_.random, context_.seconds_since_midnight});
+}
+
+void Form1::TakeButtonFaceColour() { dirloom::TakeButtonFaceColour(this); }
+
+void Form1::ApplySkinToWindow() { SkinFramework1->ApplyWindow(this); }
+
+void Form1::CenterOnScreen() { CenterForm(this); }
+
+void Form1::SetCaption(const Text& caption) { setWindowTitle(ToQString(caption)); }
+
+void Form1::SetProgramIcon() { setWindowIcon(QIcon(QStringLiteral(":/dirloom/dirloom.png"))); }
+
+void Form1::SetPointerImage(const Text& cursor_file) {
+  pointer_.SetCustomImage(LoadCursorFile(ToQString(cursor_file)));
+}
+
+void Form1::SplashShow() { splash_->SplashShow(); }
+
+void Form1::SetPreviewText(const Text& text) { Text2->setPlainText(ToQString(text)); }
+
+void Form1::AddListColumn(TextView heading, double width_twips) {
+  ListView1->AddColumn(ToQString(Text(heading)), Px(width_twips));
 }
 
 void Form1::Form_Unload() {
@@ -249,16 +241,5 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
   auto context = ListContext();
   DropPaths(context, *paths);
 }
-
-void Form1::PushButton1_MouseMove() { PointerCue(*ui_, kPointerCustom); }
-void Form1::PushButton2_MouseMove() { PointerCue(*ui_, kPointerCustom); }
-void Form1::PushButton3_MouseMove() { PointerCue(*ui_, kPointerCustom); }
-void Form1::PushButton4_MouseMove() { PointerCue(*ui_, kPointerCustom); }
-void Form1::PushButton5_MouseMove() { PointerCue(*ui_, kPointerCustom); }
-void Form1::PushButton6_MouseMove() { PointerCue(*ui_, kPointerCustom); }
-void Form1::Form_MouseMove() { PointerCue(*ui_, kPointerDefault); }
-void Form1::Frame6_MouseMove() { PointerCue(*ui_, kPointerDefault); }
-void Form1::ListView1_MouseMove() { PointerCue(*ui_, kPointerDefault); }
-void Form1::Text2_MouseMove() { PointerCue(*ui_, kPointerDefault); }
 
 }  // namespace dirloom

@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "app/form/home_page.h"
+#include "app/form/layout.h"
+#include "app/form/startup.h"
 #include "app/qt/file_list_view.h"
 #include "app/qt/skin_framework.h"
 #include "app/qt/splash.h"
@@ -34,9 +37,9 @@ struct Form1Context {
   SkinFramework* skin = nullptr;  // null: the window's own skin engine
 };
 
-// The main window. It lays out the controls and passes each event on to the command that
-// handles it; the commands themselves are plain functions.
-class Form1 : public QWidget {
+// The main window. It lays out the controls of its description and passes each event on to
+// the command that handles it; the commands themselves are plain functions.
+class Form1 : public QWidget, private StartupWindow {
   Q_OBJECT
 
  public:
@@ -75,23 +78,25 @@ class Form1 : public QWidget {
   void ListView1_OLEDragOver(QDragMoveEvent* event);
   void ListView1_OLEDragDrop(QDropEvent* event);
 
-  void PushButton1_MouseMove();
-  void PushButton2_MouseMove();
-  void PushButton3_MouseMove();
-  void PushButton4_MouseMove();
-  void PushButton5_MouseMove();
-  void PushButton6_MouseMove();
-  void Form_MouseMove();
-  void Frame6_MouseMove();
-  void ListView1_MouseMove();
-  void Text2_MouseMove();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Start-up's steps on this window.
+  void TakeButtonFaceColour() override;
+  SkinEngine& Skin() override { return *SkinFramework1; }
+  void ApplySkinToWindow() override;
+  void CenterOnScreen() override;
+  void SetCaption(const Text& caption) override;
+  void SetProgramIcon() override;
+  void SetPointerImage(const Text& cursor_file) override;
+  void SplashShow() override;
+  void SetPreviewText(const Text& text) override;
+  void AddListColumn(TextView heading, double width_twips) override;
+
   ListCommandContext ListContext();
+  QWidget* MakeControl(const ControlLayout& control);
   void LayOut();
   void Wire();
   void WatchPointerMoves();
@@ -104,8 +109,10 @@ class Form1 : public QWidget {
   SkinFramework* SkinFramework1;
   std::unique_ptr<StdRandomSource> own_random_;
   std::unique_ptr<Splash> splash_;
-  // The pointer cue of each control, by the control's outermost widget.
-  QHash<QWidget*, void (Form1::*)()> cues_;
+  std::map<ControlId, QWidget*> controls_;
+  // The pointer kind that moving over each control asks for, by the control's outermost
+  // widget.
+  QHash<QWidget*, int> cues_;
 };
 
 }  // namespace dirloom

@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
+#include "app/form/splash_plan.h"
 #include "app/qt/wait_seconds.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
@@ -12,13 +14,10 @@ namespace dirloom {
 
 // The start-up splash: a picture from the Splash folder beside the program, framed by a
 // thin line, with a check box to hide it at the next start.
-class Splash : public QWidget {
+class Splash : public QWidget, private SplashWindow {
   Q_OBJECT
 
  public:
-  // Seconds the splash stays on screen.
-  static constexpr double kShowSeconds = 4;
-
   Splash(FileSystem& fs, SettingsStore& settings, Text program_folder, Wait wait = WaitSeconds);
 
   // Shows the splash for its seconds and hides it again, unless the user asked not to see
@@ -36,17 +35,17 @@ class Splash : public QWidget {
   QWidget* Line4;
 
  private:
-  // The first ordinary file of the Splash folder, or an empty text.
-  Text PicturePath();
-  void PlaceLines();
+  std::optional<TwipsSize> LoadPicture(const Text& path) override;
+  void SetCaption(const Text& caption) override;
+  void Arrange(const SplashGeometry& geometry) override;
+  void ShowCentred() override;
+  void Hide() override { hide(); }
 
   FileSystem& fs_;
   SettingsStore& settings_;
   Text program_folder_;
   Wait wait_;
+  QPixmap picture_;
 };
-
-// The numeric value of a stored text: its leading number, 0 when it has none.
-double NumericValue(const Text& text);
 
 }  // namespace dirloom

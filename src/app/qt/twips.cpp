@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
 
 namespace dirloom {
 
@@ -12,18 +11,17 @@ double ScreenDpi() {
   return dpi > 0 ? dpi : 96.0;
 }
 
-int TwipsToPixels(double twips, double dpi) {
-  return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
-}
-
 int Px(double twips) { return TwipsToPixels(twips, ScreenDpi()); }
-
-double PixelsToTwips(int pixels, double dpi) { return pixels * kTwipsPerInch / dpi; }
 
 double Twips(int pixels) { return PixelsToTwips(pixels, ScreenDpi()); }
 
 QRect PxRect(double left, double top, double width, double height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
+  return PxRect(TwipsRect{left, top, width, height});
+}
+
+QRect PxRect(const TwipsRect& rect) {
+  const PixelRect pixels = ToPixels(rect, ScreenDpi());
+  return QRect(pixels.left, pixels.top, pixels.width, pixels.height);
 }
 
 }  // namespace dirloom

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
+#include "app/form/splash_plan.h"
 
 namespace dirloom {
 
 // Returns when `seconds` have passed, processing window events all the while.
 void WaitSeconds(double seconds);
-
-// How a window waits; tests put in one that does not take real time.
-using Wait = std::function<void(double seconds)>;
 
 }  // namespace dirloom
