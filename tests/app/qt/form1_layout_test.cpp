@@ -2,10 +2,21 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "app/form/layout.h"
 #include "app/qt/twips.h"
+#include "platform/qt/qt_text.h"
 #include "window_test_support.h"
 
 namespace dirloom::testing {
+namespace {
+
+QWidget* Control(Form1& form, ControlId id) {
+  if (id == ControlId::kNone) return &form;
+  const std::string name(FindControl(Form1Layout(), id).name);
+  return form.findChild<QWidget*>(QString::fromStdString(name));
+}
+
+}  // namespace
 
 class Form1LayoutTest : public QObject {
   Q_OBJECT
@@ -17,23 +28,16 @@ class Form1LayoutTest : public QObject {
     ProgramFolder folder;
     WindowUnderTest window(folder);
     Form1& form = *window.form;
-    struct Placement {
-      QWidget* control;
-      double left, top, width, height;
-    };
-    const Placement placements[] = {
-        {form.PushButton1, 120, 120, 7800, 405},  {form.ListView1, 120, 630, 7800, 1815},
-        {form.PushButton4, 120, 2550, 3840, 405}, {form.PushButton3, 4080, 2550, 3840, 405},
-        {form.PushButton5, 120, 3060, 3840, 405}, {form.PushButton6, 4080, 3060, 3840, 405},
-        {form.Frame6, 120, 3540, 7800, 1335},     {form.Text2, 240, 300, 7320, 855},
-        {form.PushButton2, 120, 4995, 7800, 405},
-    };
-    for (const Placement& p : placements) {
-      QCOMPARE(p.control->geometry(), PxRect(p.left, p.top, p.width, p.height));
+    const WindowLayout& layout = Form1Layout();
+    for (const ControlLayout& control : layout.controls) {
+      QWidget* widget = Control(form, control.id);
+      QVERIFY2(widget != nullptr, std::string(control.name).c_str());
+      QCOMPARE(widget->geometry(), PxRect(control.rect));
+      QCOMPARE(widget->parentWidget(), Control(form, control.parent));
     }
     QCOMPARE(form.Text2->parentWidget(), form.Frame6);
     // The client area, fixed.
-    QCOMPARE(form.size(), QSize(Px(8040), Px(5520)));
+    QCOMPARE(form.size(), QSize(Px(layout.client.width), Px(layout.client.height)));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -46,42 +50,38 @@ class Form1LayoutTest : public QObject {
     ProgramFolder folder;
     WindowUnderTest window(folder);
     Form1& form = *window.form;
-    const std::pair<QPushButton*, const char*> buttons[] = {
-        {form.PushButton1, "Help"},
-        {form.PushButton2, "Start Creating Folders"},
-        {form.PushButton3, "Add All Text File(s) In Folder"},
-        {form.PushButton4, "Add Text File(s)"},
-        {form.PushButton5, "Clear List"},
-        {form.PushButton6, "Load Sample/Example Files"},
-    };
-    for (const auto& [button, text] : buttons) {
-      QCOMPARE(button->text(), QString::fromLatin1(text));
-      QCOMPARE(button->font().pointSizeF(), 11.25);
-      QVERIFY(button->font().bold());
-      const QString family = QFontInfo(button->font()).family();
-      QVERIFY2(family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"),
+    const WindowLayout& layout = Form1Layout();
+    for (const ControlLayout& control : layout.controls) {
+      QWidget* widget = Control(form, control.id);
+      const QString text = ToQString(Text(control.text));
+      if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), text);
+      if (auto* frame = qobject_cast<QGroupBox*>(widget)) QCOMPARE(frame->title(), text);
+      QCOMPARE(widget->toolTip(), ToQString(Text(control.tooltip)));
+      QCOMPARE(widget->font().pointSizeF(), control.font.points);
+      QCOMPARE(widget->font().bold(), control.font.bold);
+      const QString family = QFontInfo(widget->font()).family();
+      QVERIFY2(family == ToQString(Text(control.font.family)) ||
+                   family == QLatin1String("Liberation Sans"),
                qPrintable(family));
     }
-    QCOMPARE(
-        form.Frame6->title(),
-        QStringLiteral("Click on file above - This is how your file appears to this software"));
-    QCOMPARE(form.ListView1->toolTip(),
-             QStringLiteral("Drag and drop files here. Double-click item to remove it. Move bar "
-                            "to right and out of window to reveal full names."));
-    QCOMPARE(form.font().pointSizeF(), 9.0);
-    QVERIFY(form.font().bold());
-    QCOMPARE(form.Frame6->font().pointSizeF(), 9.0);
+    QCOMPARE(form.font().pointSizeF(), layout.font.points);
+    QCOMPARE(form.font().bold(), layout.font.bold);
   }
 
   void TabsThroughTheControlsInTheirOrder() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
     Form1& form = *window.form;
-    const QWidget* expected[] = {form.ListView1,   form.PushButton1, form.PushButton4,
-                                 form.PushButton3, form.PushButton2, form.PushButton5,
-                                 form.Text2,       form.PushButton6, form.ListView1};
-    QWidget* at = form.ListView1;
-    for (size_t i = 1; i < std::size(expected); ++i) {
+    // Round the chain of the controls that take the focus (a frame does not), and back to
+    // the first.
+    std::vector<QWidget*> expected;
+    for (const ControlId id : TabOrder(Form1Layout())) {
+      QWidget* control = Control(form, id);
+      if (control->focusPolicy() & Qt::TabFocus) expected.push_back(control);
+    }
+    expected.push_back(expected.front());
+    QWidget* at = expected.front();
+    for (size_t i = 1; i < expected.size(); ++i) {
       do {
         at = at->nextInFocusChain();
       } while (!(at->focusPolicy() & Qt::TabFocus) || at->focusProxy() != nullptr);
@@ -100,8 +100,8 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(form.Text2->toPlainText(), QString());
     QCOMPARE(form.ListView1->model()->columnCount(), 1);
     QCOMPARE(form.ListView1->model()->headerData(0, Qt::Horizontal).toString(),
-             QStringLiteral("Text File(s)"));
-    QCOMPARE(form.ListView1->header()->sectionSize(0), Px(7000));
+             ToQString(Text(kListColumnHeading)));
+    QCOMPARE(form.ListView1->header()->sectionSize(0), Px(kListColumnWidth));
     QCOMPARE(form.ListView1->Count(), size_t{0});
   }
 };
