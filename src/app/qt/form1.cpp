@@ -71,7 +71,7 @@ void Form1::LayOut() {
   setObjectName(QLatin1String(layout.name));
   setFixedSize(Px(layout.client.width), Px(layout.client.height));
   setFont(QtFont(layout.font));
-  SetBackground(this, QtColour(layout.colours.background));
+  SetColours(this, layout.colours);
   cues_.insert(this, layout.cue);
   for (const ControlLayout& control : layout.controls) {
     QWidget* widget = MakeControl(control);
@@ -79,7 +79,11 @@ void Form1::LayOut() {
     widget->setGeometry(PxRect(control.rect));
     if (!control.tooltip.empty()) widget->setToolTip(ToQString(Text(control.tooltip)));
     if (control.font != layout.font) widget->setFont(QtFont(control.font));
-    if (control.colours) SetBackground(widget, QtColour(control.colours->background));
+    if (control.colours) {
+      SetColours(widget, *control.colours);
+    } else {
+      KeepSystemText(widget);
+    }
     if (control.cue != kNoCue) cues_.insert(widget, control.cue);
     controls_[control.id] = widget;
   }

@@ -28,4 +28,27 @@ void SetBackground(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
 }
 
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
+  SetBackground(widget, background);
+  QPalette palette = widget->palette();
+  // Styles draw a frame's title in the text role and a check box's label in the window-text
+  // role.
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(widget->foregroundRole(), text);
+  widget->setPalette(palette);
+}
+
+void SetColours(QWidget* widget, const Colours& colours) {
+  SetColours(widget, QtColour(colours.background), QtColour(colours.text));
+}
+
+void KeepSystemText(QWidget* widget) {
+  const QPalette system = QApplication::palette(widget);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, system.color(QPalette::WindowText));
+  palette.setColor(QPalette::Text, system.color(QPalette::Text));
+  widget->setPalette(palette);
+}
+
 }  // namespace dirloom

@@ -34,7 +34,7 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Text program_folder, Wai
       wait_(std::move(wait)) {
   const WindowLayout& layout = SplashLayout();
   setObjectName(QLatin1String(layout.name));
-  SetBackground(this, QtColour(layout.colours.background));
+  SetColours(this, layout.colours);
   const ControlLayout& image = FindControl(layout, ControlId::kImage1);
   Image1 = new QLabel(this);
   Image1->setObjectName(QLatin1String(image.name));
@@ -43,7 +43,7 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Text program_folder, Wai
   Check1 = new QCheckBox(ToQString(Text(check.text)), this);
   Check1->setObjectName(QLatin1String(check.name));
   Check1->setFont(QtFont(check.font));
-  if (check.colours) SetBackground(Check1, QtColour(check.colours->background));
+  if (check.colours) SetColours(Check1, *check.colours);
   Check1->setGeometry(PxRect(check.rect));
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
   Line1 = MakeLine(this);

@@ -27,10 +27,11 @@ QColor ButtonFaceColour() { return QApplication::palette().color(QPalette::Butto
 
 void TakeButtonFaceColour(QWidget* window) {
   const QColor face = ButtonFaceColour();
-  SetBackground(window, face);
+  const QColor text = QApplication::palette().color(QPalette::ButtonText);
+  SetColours(window, face, text);
   const auto controls = window->findChildren<QWidget*>();
   for (QWidget* control : controls) {
-    if (TakesFaceColour(control)) SetBackground(control, face);
+    if (TakesFaceColour(control)) SetColours(control, face, text);
   }
 }
 

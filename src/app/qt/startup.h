@@ -15,7 +15,7 @@ namespace dirloom {
 QColor ButtonFaceColour();
 
 // With the skin: the window and its frames, labels, check boxes and option buttons take the
-// button-face colour.
+// button-face colour, with the button-text colour for their captions.
 void TakeButtonFaceColour(QWidget* window);
 
 // Moves the window to the middle of its screen, by its outer size.

@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QScopeGuard>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include "app/form/layout.h"
@@ -14,6 +17,18 @@ QWidget* Control(Form1& form, ControlId id) {
   if (id == ControlId::kNone) return &form;
   const std::string name(FindControl(Form1Layout(), id).name);
   return form.findChild<QWidget*>(QString::fromStdString(name));
+}
+
+// The grey level of the darkest pixel of `area` in a picture of `widget`: its text, where the
+// area holds text on a light background.
+int DarkestGrey(QWidget* widget, const QRect& area) {
+  const QImage shot = widget->grab().toImage();
+  int darkest = 255;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x)
+      darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+  }
+  return darkest;
 }
 
 }  // namespace
@@ -87,6 +102,44 @@ class Form1LayoutTest : public QObject {
       } while (!(at->focusPolicy() & Qt::TabFocus) || at->focusProxy() != nullptr);
       QCOMPARE(at, expected[i]);
     }
+  }
+
+  void CaptionsReadOnTheWhiteBackgroundUnderADarkTheme() {
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    QPalette dark = original;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+      dark.setColor(role, QColor(40, 40, 40));
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      dark.setColor(role, QColor(220, 220, 220));
+    }
+    QApplication::setPalette(dark);
+    ProgramFolder folder;
+    folder.AddSplashPicture(Px(4500), Px(3000));
+    WindowUnderTest window(folder);
+    Form1& form = *window.form;
+    QCheckBox* check = form.splash().Check1;
+    int check_grey = 255;
+    window.during_wait = [&] {
+      QStyleOptionButton option;
+      option.initFrom(check);
+      option.text = check->text();
+      check_grey = DarkestGrey(
+          check, check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check));
+    };
+    form.Form_Load();
+    QStyleOptionGroupBox option;
+    option.initFrom(form.Frame6);
+    option.text = form.Frame6->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title = form.Frame6->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, form.Frame6);
+    QVERIFY(DarkestGrey(form.Frame6, title) < 100);
+    QVERIFY(check_grey < 100);
+    // The list and the preview keep the theme's light text on their dark ground.
+    QCOMPARE(form.Text2->palette().color(QPalette::Text), QColor(220, 220, 220));
+    QCOMPARE(form.ListView1->palette().color(QPalette::Text), QColor(220, 220, 220));
   }
 
   void StartUpGivesCaptionIconEmptyPreviewAndTheOneColumn() {
