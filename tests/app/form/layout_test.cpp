@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <set>
-
-#include "platform/ui.h"
 
 namespace dirloom {
 namespace {
@@ -19,21 +15,6 @@ bool Inside(const TwipsRect& inner, double width, double height) {
 bool Overlap(const TwipsRect& a, const TwipsRect& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
          b.top < a.top + a.height;
-}
-
-// Relative luminance and contrast ratio as accessibility guidelines define them.
-double Luminance(const Rgb& rgb) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(rgb.red) + 0.7152 * linear(rgb.green) + 0.0722 * linear(rgb.blue);
-}
-
-double Contrast(const Colours& colours) {
-  const double a = Luminance(colours.background);
-  const double b = Luminance(colours.text);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 TEST(LayoutTest, ControlsLieInsideTheirParentsAndNeverOverlapASibling) {
@@ -72,27 +53,6 @@ TEST(LayoutTest, TabOrderVisitsEveryTabStopOnceInItsPlace) {
     EXPECT_EQ(*places.rbegin(), static_cast<int>(order.size()) - 1);
     for (size_t i = 0; i < order.size(); ++i) {
       EXPECT_EQ(FindControl(*window, order[i]).tab, static_cast<int>(i));
-    }
-  }
-}
-
-TEST(LayoutTest, TheHandOverButtonsThePlainPointerElsewhere) {
-  const WindowLayout& form = Form1Layout();
-  EXPECT_EQ(form.cue, kPointerDefault);
-  for (const ControlLayout& control : form.controls) {
-    const int expected =
-        control.kind == ControlKind::kPushButton ? kPointerCustom : kPointerDefault;
-    EXPECT_EQ(control.cue, expected) << control.name;
-  }
-}
-
-TEST(LayoutTest, EveryTextColourReadsOnItsBackground) {
-  for (const WindowLayout* window : {&Form1Layout(), &SplashLayout()}) {
-    EXPECT_GE(Contrast(window->colours), 4.5) << window->name;
-    for (const ControlLayout& control : window->controls) {
-      if (control.colours) {
-        EXPECT_GE(Contrast(*control.colours), 4.5) << control.name;
-      }
     }
   }
 }

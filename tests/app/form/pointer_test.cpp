@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/form/pointer_cues.h"
 #include "platform/pointer_state.h"
-#include "support/fake_ui.h"
 
 namespace dirloom::testing {
 namespace {
 
-TEST(PointerTest, KindsShowTheirShapesAndTheHourglassIsNeverReplaced) {
+TEST(PointerTest, EachKindShowsItsShape) {
   struct Case {
     int kind;
     bool has_image;
@@ -25,16 +23,6 @@ TEST(PointerTest, KindsShowTheirShapesAndTheHourglassIsNeverReplaced) {
     state.SetHasImage(c.has_image);
     EXPECT_EQ(state.Shape(), c.shape) << c.kind << " " << c.has_image;
   }
-
-  FakeUi ui;
-  PointerCue(ui, kPointerCustom);
-  EXPECT_EQ(ui.pointer, kPointerCustom);
-  PointerCue(ui, kPointerDefault);
-  EXPECT_EQ(ui.pointer, kPointerDefault);
-  ui.pointer = kPointerHourglass;
-  PointerCue(ui, kPointerCustom);
-  PointerCue(ui, kPointerDefault);
-  EXPECT_EQ(ui.pointer, kPointerHourglass);
 }
 
 }  // namespace

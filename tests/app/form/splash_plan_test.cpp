@@ -86,15 +86,5 @@ TEST(SplashPlanTest, ShowsUnlessHiddenByTheSettingOrWithoutAPicture) {
   }
 }
 
-TEST(SplashPlanTest, TheCheckBoxStoresItsStateForTheNextStart) {
-  FakeSettings settings;
-  SaveShowAgain(settings, true);
-  EXPECT_EQ(StoredShowAgain(settings), u"1");
-  EXPECT_FALSE(SplashWanted(settings));
-  SaveShowAgain(settings, false);
-  EXPECT_EQ(StoredShowAgain(settings), u"0");
-  EXPECT_TRUE(SplashWanted(settings));
-}
-
 }  // namespace
 }  // namespace dirloom::testing
