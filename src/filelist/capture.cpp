@@ -5,6 +5,7 @@
 #include "create/list_path.h"
 #include "create/reading_pass.h"
 #include "filelist/add_folder.h"
+#include "platform/file_queries.h"
 #include "platform/native_path.h"
 #include "platform/pattern.h"
 
@@ -155,8 +156,7 @@ CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListR
     if (problem.empty() && name.find(kReplacementCharacter) != Text::npos) {
       // A name in another encoding than UTF-8 comes back with U+FFFD in it, and that text
       // names no folder at all.
-      const auto stat = fs.Stat(parent + name);
-      if (!stat || !(stat->attributes & kAttrDirectory)) {
+      if (!IsFolder(fs, parent + name)) {
         problem = "is not valid UTF-8, so no list can name it";
       }
     }

@@ -7,6 +7,7 @@
 #include "filelist/capture.h"
 #include "platform/console/console_ui.h"
 #include "platform/failure.h"
+#include "platform/file_queries.h"
 #include "platform/write_file.h"
 
 namespace dirloom {
@@ -48,8 +49,7 @@ Text FullPath(const Text& folder) {
 int RunCapture(const CaptureOptions& options, FileSystem& fs, std::ostream& out,
                std::ostream& err) {
   const Text& folder = *options.folder;
-  const auto stat = fs.Stat(folder);
-  if (!stat || !(stat->attributes & kAttrDirectory)) {
+  if (!IsFolder(fs, folder)) {
     err << "dirloom-cli: --capture " << Shown(folder) << ": not a folder\n";
     return kExitUsage;
   }

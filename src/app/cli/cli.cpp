@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/cli/capture_command.h"
+#include "app/companions.h"
 #include "create/creation_run.h"
 #include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
@@ -13,6 +14,7 @@
 #include "filelist/list_commands.h"
 #include "platform/console/console_ui.h"
 #include "platform/failure.h"
+#include "platform/file_queries.h"
 #include "platform/native_path.h"
 #include "platform/settings_store.h"
 
@@ -84,8 +86,7 @@ std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* res
       ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z'));
   if (!letter || value.size() == 2) return "--drive takes X=DIR, such as C=/srv/c-drive";
   const Text folder = FromUtf8(value.substr(2));
-  const auto stat = fs.Stat(folder);
-  if (!stat || !(stat->attributes & kAttrDirectory)) {
+  if (!IsFolder(fs, folder)) {
     return "--drive " + value + ": " + value.substr(2) + " is not a folder";
   }
   resolver->MapDrive(static_cast<char16_t>(value[0]), folder);
@@ -143,17 +144,6 @@ class PrintedList : public FileList {
   size_t count_ = 0;
 };
 
-// A folder named with closing separators ("lists/", as shell completion writes it) is the
-// same folder without them; a root keeps its own.
-Text WithoutClosingSeparators(Text path) {
-  auto is_root = [](const Text& p) { return p.size() == 3 && p[1] == u':'; };
-  while (path.size() > 1 && (path.back() == u'/' || path.back() == kNativeSeparator) &&
-         !is_root(path)) {
-    path.pop_back();
-  }
-  return path;
-}
-
 // The file list that the FILE arguments stand for, built as the window builds it: a folder
 // as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
 // Folder"; anything else as given, so the creation run reports what cannot be read.
@@ -162,8 +152,7 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
   int reports = 0;
   for (const Text& argument : options.files) {
     Text path = argument;
-    const auto stat = context.fs.Stat(path);
-    if (stat && (stat->attributes & kAttrDirectory)) path = WithoutClosingSeparators(path);
+    if (IsFolder(context.fs, path)) path = TrimClosingSeparators(path);
     bool folder = false;
     try {
       folder = IsDroppedFolder(context.fs, path);
@@ -261,8 +250,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
 
   DryRunFileSystem dry_run(fs, [&out](const Text& folder) { out << ToUtf8(folder) << '\n'; });
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
-  CreationContext context{target, options.resolver, ui, shell,
-                          JoinNative(JoinNative(ProgramFolder(), u"Help"), u"index.html")};
+  CreationContext context{target, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
   const CreationRunResult result = RunCreation(list.entries(), context);
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
