@@ -14,6 +14,12 @@ convert -size 256x256 xc:none \
   -stroke none -fill '#2f6fb3' -draw 'rectangle 146,186 158,218' -draw 'rectangle 136,196 168,208' \
   -strip resources/dirloom.png
 
+# The same icon at the smaller sizes that desktops and menus ask for.
+for size in 16 24 32 48 64 128; do
+  convert resources/dirloom.png -resize "${size}x${size}" -depth 8 -strip \
+    "resources/icons/dirloom-$size.png"
+done
+
 # Splash: the name over a band of folders.
 convert -size 420x240 gradient:'#e8f1fb-#ffffff' \
   -fill '#2f6fb3' -font "$font" -pointsize 54 -annotate +32+92 'Dirloom' \
