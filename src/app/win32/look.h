@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "app/form/layout.h"
+#include "platform/windows/win32_api.h"
+
+namespace dirloom {
+
+// The dots per inch of the monitor the window is on (of the system before it has one).
+double WindowDpi(HWND window);
+
+// The layout's font at `dpi`; the caller deletes it.
+HFONT MakeFont(const Font& font, double dpi);
+
+inline COLORREF ColourRef(const Rgb& rgb) {
+  return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green), static_cast<BYTE>(rgb.blue));
+}
+
+// The outer size of a window of `style` whose client area is `client` pixels, at `dpi`.
+SIZE OuterSize(SIZE client, DWORD style, DWORD ex_style, double dpi);
+
+// Moves the window, by its outer size, to the middle of its monitor.
+void CenterForm(HWND window);
+
+// What a control's background is painted with and the colour its caption is written in.
+struct Paint {
+  COLORREF back;
+  COLORREF text;
+  HBRUSH brush;
+};
+
+// Solid brushes by colour, made once and deleted with the cache.
+class BrushCache {
+ public:
+  BrushCache() = default;
+  ~BrushCache();
+  BrushCache(const BrushCache&) = delete;
+  BrushCache& operator=(const BrushCache&) = delete;
+
+  Paint For(COLORREF back, COLORREF text);
+  Paint For(const Colours& colours) {
+    return For(ColourRef(colours.background), ColourRef(colours.text));
+  }
+
+ private:
+  std::map<COLORREF, HBRUSH> brushes_;
+};
+
+// Answers a WM_CTLCOLOR* message with `paint`.
+LRESULT ApplyPaint(HDC dc, const Paint& paint);
+
+}  // namespace dirloom

@@ -1,0 +1,115 @@
+// The main window's controls and buttons, on the real window.
+#include <filesystem>
+
+#include "create/format_guidance.h"
+#include "window_test_support.h"
+
+namespace dirloom::testing {
+namespace {
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font;
+}
+
+TEST(Form1Test, LaysOutTheTableAtTheMonitorsDpi) {
+  ProgramFolder folder;
+  WindowUnderTest window(folder);
+  const HWND form = window.form->hwnd();
+  const WindowLayout& layout = Form1Layout();
+  for (const double dpi : {96.0, 144.0}) {
+    SCOPED_TRACE(dpi);
+    RECT suggested{0, 0, 100, 100};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT client;
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(layout.client.width, dpi));
+    EXPECT_EQ(client.bottom, TwipsToPixels(layout.client.height, dpi));
+    for (const ControlLayout& control : layout.controls) {
+      SCOPED_TRACE(control.name);
+      const HWND hwnd = window.Control(control.id);
+      EXPECT_EQ(RectIn(form, hwnd), ToPixels(ClientRect(layout, control.id), dpi));
+      const LOGFONTW font = FontOf(hwnd);
+      EXPECT_EQ(font.lfHeight, -TwipsToPixels(control.font.points * 20, dpi));
+      EXPECT_EQ(font.lfWeight, FW_BOLD);
+      EXPECT_EQ(std::wstring(font.lfFaceName), L"Arial");
+    }
+  }
+  const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & (WS_MAXIMIZEBOX | WS_THICKFRAME));
+  const HWND list = window.Control(ControlId::kListView1);
+  EXPECT_TRUE(GetWindowLongPtrW(list, GWL_STYLE) & LVS_REPORT);
+  EXPECT_TRUE(ListView_GetExtendedListViewStyle(list) & LVS_EX_FULLROWSELECT);
+  const LONG_PTR pane = GetWindowLongPtrW(window.Control(ControlId::kText2), GWL_STYLE);
+  EXPECT_EQ(pane & (ES_MULTILINE | ES_READONLY), ES_MULTILINE | ES_READONLY);
+
+  // Tab walks the controls that take the focus in their order, and round again.
+  std::vector<HWND> expected;
+  for (const ControlId id : TabOrder(layout)) {
+    if (id != ControlId::kFrame6) expected.push_back(window.Control(id));
+  }
+  HWND at = expected.front();
+  for (size_t i = 1; i <= expected.size(); ++i) {
+    at = GetNextDlgTabItem(form, at, FALSE);
+    EXPECT_EQ(at, expected[i % expected.size()]) << i;
+  }
+}
+
+TEST(Form1Test, EachButtonReachesItsCommand) {
+  ProgramFolder folder;
+  struct Case {
+    ControlId button;
+    std::function<bool(const FakeUi&, FileList&)> reached;
+  } const cases[] = {
+      {ControlId::kPushButton1,
+       [](const FakeUi& ui, FileList&) { return ui.Texts().front() == FormatGuidanceText(); }},
+      {ControlId::kPushButton2,
+       [](const FakeUi& ui, FileList&) {
+         return ui.Texts() == std::vector<Text>{u"No files added.", u"Done."};
+       }},
+      {ControlId::kPushButton3,
+       [](const FakeUi& ui, FileList&) {
+         return ui.prompts == std::vector<Text>{Text(kExtensionPrompt) + u"|txt"};
+       }},
+      {ControlId::kPushButton4,
+       [](const FakeUi& ui, FileList&) {
+         return ui.dialog_requests.size() == 1 &&
+                ui.dialog_requests[0].flags == kAddFilesDialogFlags;
+       }},
+      {ControlId::kPushButton5, [](const FakeUi&, FileList& list) { return list.Count() == 0; }},
+      {ControlId::kPushButton6,
+       [](const FakeUi& ui, FileList&) { return ui.Texts().back() == kOpenSamplesQuestion; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(FindControl(Form1Layout(), c.button).name);
+    FakeUi ui;
+    WindowUnderTest window(folder, &ui);
+    if (c.button != ControlId::kPushButton2) window.form->ListView1().Append(u"entry");
+    window.Click(c.button);
+    EXPECT_TRUE(c.reached(ui, window.form->ListView1()));
+  }
+}
+
+TEST(Form1Test, StartCreatingFoldersMakesTheListedFoldersOnDriveC) {
+  const std::filesystem::path root =
+      L"C:\\dirloom window test " + std::to_wstring(GetCurrentProcessId());
+  TempDir lists;
+  const std::wstring first = (root / L"School" / L"Grade 7").wstring();
+  const Text list =
+      lists.Write("list.txt", ToUtf8(FromWide(first)) + "\r\n" +
+                                  ToUtf8(FromWide((root / L"Music").wstring())) + "\\\r\n");
+  ProgramFolder folder;
+  FakeUi ui;
+  WindowUnderTest window(folder, &ui);
+  window.form->ListView1().Append(list);
+  window.Click(ControlId::kPushButton2);
+  EXPECT_EQ(ui.Texts(), std::vector<Text>{u"Done."});
+  EXPECT_TRUE(IsFolder(root / L"School" / L"Grade 7"));
+  EXPECT_TRUE(IsFolder(root / L"Music"));
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace dirloom::testing
