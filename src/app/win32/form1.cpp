@@ -244,7 +244,13 @@ void Form1::SetProgramIcon() {
 void Form1::SetPointerImage(const Text& cursor_file) { pointer_.LoadCustomImage(cursor_file); }
 
 void Form1::SetPreviewText(const Text& text) {
-  SetWindowTextW(Control(ControlId::kText2), WindowsLines(text).c_str());
+  // Drawn once, whole, when the new text is in: the control would otherwise scroll to the
+  // end of the text and back, which can leave traces of what it scrolled over.
+  const HWND pane = Control(ControlId::kText2);
+  SendMessageW(pane, WM_SETREDRAW, FALSE, 0);
+  SetWindowTextW(pane, WindowsLines(text).c_str());
+  SendMessageW(pane, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(pane, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
 }
 
 void Form1::AddListColumn(TextView heading, double width_twips) {
