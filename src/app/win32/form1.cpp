@@ -49,7 +49,7 @@ Form1::Form1(Form1Context context) : context_(std::move(context)) {
     own_random_ = std::make_unique<StdRandomSource>();
     context_.random = own_random_.get();
   }
-  static const ATOM registered = RegisterForm1Class(WindowProc);
+  static const ATOM registered = RegisterForm1Class(OwnedWindowProc<Form1>);
   (void)registered;
   CreateWindowExW(kForm1ExStyle, kForm1Class, L"", kForm1Style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                   nullptr, nullptr, GetModuleHandleW(nullptr), this);
@@ -379,28 +379,6 @@ LRESULT Form1::OnControlColour(HDC dc, HWND control) {
   }
   // Buttons: the corners around their face show the window's background.
   return ApplyPaint(dc, window_paint_);
-}
-
-LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    form->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (form == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  // No exception may leave a window procedure; the commands report their own failures, so
-  // one that gets here is unexpected and only told.
-  try {
-    return form->Handle(message, wparam, lparam);
-  } catch (const Failure& failure) {
-    MessageBoxW(window, WindowsLines(failure.description()).c_str(), ToWide(kAppTitle).c_str(),
-                MB_ICONEXCLAMATION);
-  } catch (const std::exception& error) {
-    MessageBoxW(window, WindowsLines(FromUtf8(error.what())).c_str(), ToWide(kAppTitle).c_str(),
-                MB_ICONEXCLAMATION);
-  }
-  return 0;
 }
 
 LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -86,7 +86,9 @@ class Form1 : private StartupWindow {
   void SetPreviewText(const Text& text) override;
   void AddListColumn(TextView heading, double width_twips) override;
 
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  template <typename Owner>
+  friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
+  // The commands report their own failures; one that gets out of here is only told.
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnNotify(const NMHDR& header);
   LRESULT OnControlColour(HDC dc, HWND control);

@@ -1,5 +1,8 @@
 #include "app/win32/look.h"
 
+#include "platform/failure.h"
+#include "platform/ui.h"
+
 namespace dirloom {
 namespace {
 
@@ -80,6 +83,12 @@ LRESULT ApplyPaint(HDC dc, const Paint& paint) {
   SetTextColor(dc, paint.text);
   SetBkColor(dc, paint.back);
   return reinterpret_cast<LRESULT>(paint.brush);
+}
+
+void ShowUnexpected(HWND window, const std::exception& error) {
+  const auto* failure = dynamic_cast<const Failure*>(&error);
+  const Text text = failure != nullptr ? failure->description() : FromUtf8(error.what());
+  MessageBoxW(window, WindowsLines(text).c_str(), ToWide(kAppTitle).c_str(), MB_ICONEXCLAMATION);
 }
 
 }  // namespace dirloom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 
 #include "app/form/layout.h"
@@ -49,5 +50,28 @@ class BrushCache {
 
 // Answers a WM_CTLCOLOR* message with `paint`.
 LRESULT ApplyPaint(HDC dc, const Paint& paint);
+
+// Tells the user of a failure that reached a window procedure, which no exception may leave.
+void ShowUnexpected(HWND window, const std::exception& error);
+
+// The window procedure of a class whose windows belong to an object of `Owner`, which passes
+// itself as the creation parameter: from WM_NCCREATE on, the object has the window in its
+// `window_` and handles every message in Handle().
+template <typename Owner>
+LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* owner = static_cast<Owner*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    owner->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+  }
+  auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (owner == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  try {
+    return owner->Handle(message, wparam, lparam);
+  } catch (const std::exception& error) {
+    ShowUnexpected(window, error);
+  }
+  return 0;
+}
 
 }  // namespace dirloom

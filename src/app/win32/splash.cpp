@@ -47,7 +47,7 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Ui& ui, Text program_fol
       ui_(ui),
       program_folder_(std::move(program_folder)),
       wait_(std::move(wait)) {
-  static const ATOM registered = RegisterClasses(WindowProc);
+  static const ATOM registered = RegisterClasses(OwnedWindowProc<Splash>);
   (void)registered;
   const WindowLayout& layout = SplashLayout();
   window_ = CreateWindowExW(0, kSplashClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr,
@@ -133,22 +133,6 @@ void Splash::PaintPicture() {
     DeleteDC(source);
   }
   EndPaint(window_, &paint);
-}
-
-LRESULT CALLBACK Splash::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* splash = static_cast<Splash*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    splash->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(splash));
-  }
-  auto* splash = reinterpret_cast<Splash*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (splash == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  // No exception may leave a window procedure.
-  try {
-    return splash->Handle(message, wparam, lparam);
-  } catch (...) {
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
 }
 
 LRESULT Splash::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
