@@ -24,15 +24,6 @@ int CommandId(ControlId id) { return kFirstControlId + static_cast<int>(id); }
 
 HMENU MenuId(ControlId id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(id))); }
 
-ATOM RegisterForm1Class(WNDPROC procedure) {
-  WNDCLASSW form{};
-  form.lpfnWndProc = procedure;
-  form.hInstance = GetModuleHandleW(nullptr);
-  form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  form.lpszClassName = kForm1Class;
-  return RegisterClassW(&form);
-}
-
 // A list or text box keeps the system's own colours for its kind.
 Paint SystemTextBoxPaint() {
   return {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT), GetSysColorBrush(COLOR_WINDOW)};
@@ -49,8 +40,7 @@ Form1::Form1(Form1Context context) : context_(std::move(context)) {
     own_random_ = std::make_unique<StdRandomSource>();
     context_.random = own_random_.get();
   }
-  static const ATOM registered = RegisterForm1Class(OwnedWindowProc<Form1>);
-  (void)registered;
+  RegisterWindowClass(kForm1Class, OwnedWindowProc<Form1>);
   CreateWindowExW(kForm1ExStyle, kForm1Class, L"", kForm1Style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                   nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) {

@@ -85,6 +85,16 @@ LRESULT ApplyPaint(HDC dc, const Paint& paint) {
   return reinterpret_cast<LRESULT>(paint.brush);
 }
 
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = background;
+  window_class.lpszClassName = name;
+  RegisterClassW(&window_class);  // fails harmlessly when it is registered already
+}
+
 void ShowUnexpected(HWND window, const std::exception& error) {
   const auto* failure = dynamic_cast<const Failure*>(&error);
   const Text text = failure != nullptr ? failure->description() : FromUtf8(error.what());

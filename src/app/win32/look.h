@@ -51,6 +51,10 @@ class BrushCache {
 // Answers a WM_CTLCOLOR* message with `paint`.
 LRESULT ApplyPaint(HDC dc, const Paint& paint);
 
+// Registers a window class of this program (once per name); its windows paint their own
+// background unless one is given, and show the arrow.
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background = nullptr);
+
 // Tells the user of a failure that reached a window procedure, which no exception may leave.
 void ShowUnexpected(HWND window, const std::exception& error);
 

@@ -14,21 +14,6 @@ constexpr wchar_t kSplashClass[] = L"DirloomSplash";
 constexpr wchar_t kLineClass[] = L"DirloomSplashLine";
 constexpr int kCheckId = 100;
 
-ATOM RegisterClasses(WNDPROC splash_proc) {
-  WNDCLASSW line{};
-  line.lpfnWndProc = DefWindowProcW;
-  line.hInstance = GetModuleHandleW(nullptr);
-  line.hbrBackground = GetSysColorBrush(COLOR_WINDOWTEXT);  // the lines' colour
-  line.lpszClassName = kLineClass;
-  RegisterClassW(&line);
-  WNDCLASSW splash{};
-  splash.lpfnWndProc = splash_proc;
-  splash.hInstance = GetModuleHandleW(nullptr);
-  splash.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  splash.lpszClassName = kSplashClass;
-  return RegisterClassW(&splash);
-}
-
 // A line one pixel wide from its start to its end, within a window of `size`.
 RECT LineRect(const TwipsLine& line, SIZE size, double dpi) {
   const auto clip = [&](double twips, LONG extent) {
@@ -47,8 +32,9 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Ui& ui, Text program_fol
       ui_(ui),
       program_folder_(std::move(program_folder)),
       wait_(std::move(wait)) {
-  static const ATOM registered = RegisterClasses(OwnedWindowProc<Splash>);
-  (void)registered;
+  RegisterWindowClass(kSplashClass, OwnedWindowProc<Splash>);
+  // The lines are windows of the window-text colour.
+  RegisterWindowClass(kLineClass, DefWindowProcW, GetSysColorBrush(COLOR_WINDOWTEXT));
   const WindowLayout& layout = SplashLayout();
   window_ = CreateWindowExW(0, kSplashClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr,
                             nullptr, GetModuleHandleW(nullptr), this);
