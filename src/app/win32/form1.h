@@ -55,6 +55,7 @@ class Form1 : private StartupWindow {
   HWND hwnd() const { return window_; }
   HWND Control(ControlId id) const { return controls_.at(id); }
   double dpi() const { return dpi_; }
+  HWND tooltip() const { return tooltip_; }
   Ui& ui() { return *ui_; }
   Win32WindowPointer& pointer() { return pointer_; }
   Splash& splash() { return *splash_; }

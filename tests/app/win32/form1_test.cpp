@@ -44,6 +44,14 @@ TEST(Form1Test, LaysOutTheTableAtTheMonitorsDpi) {
   EXPECT_TRUE(ListView_GetExtendedListViewStyle(list) & LVS_EX_FULLROWSELECT);
   const LONG_PTR pane = GetWindowLongPtrW(window.Control(ControlId::kText2), GWL_STYLE);
   EXPECT_EQ(pane & (ES_MULTILINE | ES_READONLY), ES_MULTILINE | ES_READONLY);
+  wchar_t tip[200] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.lpszText = tip;
+  ASSERT_TRUE(
+      SendMessageW(window.form->tooltip(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(list));
+  EXPECT_EQ(FromWide(tip), FindControl(layout, ControlId::kListView1).tooltip);
 
   // Tab walks the controls that take the focus in their order, and round again.
   std::vector<HWND> expected;
