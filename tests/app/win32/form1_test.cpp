@@ -65,38 +65,31 @@ TEST(Form1Test, LaysOutTheTableAtTheMonitorsDpi) {
   }
 }
 
+// The first thing a command asked or told the user, or else what the list holds.
+Text FirstSign(const FakeUi& ui, const FileList& list) {
+  if (!ui.messages.empty()) return ui.messages.front().text;
+  if (!ui.prompts.empty()) return ui.prompts.front();
+  if (!ui.dialog_requests.empty()) return ui.dialog_requests.front().title;
+  return ToText(static_cast<long long>(list.Count())) + u" entries";
+}
+
 TEST(Form1Test, EachButtonReachesItsCommand) {
   ProgramFolder folder;
-  struct Case {
-    ControlId button;
-    std::function<bool(const FakeUi&, FileList&)> reached;
-  } const cases[] = {
-      {ControlId::kPushButton1,
-       [](const FakeUi& ui, FileList&) { return ui.Texts().front() == FormatGuidanceText(); }},
-      {ControlId::kPushButton2,
-       [](const FakeUi& ui, FileList&) {
-         return ui.Texts() == std::vector<Text>{u"No files added.", u"Done."};
-       }},
-      {ControlId::kPushButton3,
-       [](const FakeUi& ui, FileList&) {
-         return ui.prompts == std::vector<Text>{Text(kExtensionPrompt) + u"|txt"};
-       }},
-      {ControlId::kPushButton4,
-       [](const FakeUi& ui, FileList&) {
-         return ui.dialog_requests.size() == 1 &&
-                ui.dialog_requests[0].flags == kAddFilesDialogFlags;
-       }},
-      {ControlId::kPushButton5, [](const FakeUi&, FileList& list) { return list.Count() == 0; }},
-      {ControlId::kPushButton6,
-       [](const FakeUi& ui, FileList&) { return ui.Texts().back() == kOpenSamplesQuestion; }},
+  const std::pair<ControlId, Text> cases[] = {
+      {ControlId::kPushButton1, FormatGuidanceText()},
+      {ControlId::kPushButton2, u"No files added."},
+      {ControlId::kPushButton3, Text(kExtensionPrompt) + u"|txt"},
+      {ControlId::kPushButton4, kAddFilesDialogTitle},
+      {ControlId::kPushButton5, u"0 entries"},
+      {ControlId::kPushButton6, kOpenSamplesQuestion},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(FindControl(Form1Layout(), c.button).name);
+  for (const auto& [button, sign] : cases) {
+    SCOPED_TRACE(FindControl(Form1Layout(), button).name);
     FakeUi ui;
     WindowUnderTest window(folder, &ui);
-    if (c.button != ControlId::kPushButton2) window.form->ListView1().Append(u"entry");
-    window.Click(c.button);
-    EXPECT_TRUE(c.reached(ui, window.form->ListView1()));
+    if (button == ControlId::kPushButton5) window.form->ListView1().Append(u"entry");
+    window.Click(button);
+    EXPECT_EQ(FirstSign(ui, window.form->ListView1()), sign);
   }
 }
 

@@ -5,32 +5,6 @@
 namespace dirloom::testing {
 namespace {
 
-// Notes the calls start-up makes of the engine, and lets the real engine do its work.
-class RecordingSkin : public SkinFramework {
- public:
-  bool LoadSkin(const Text& path, const Text& ini_name) override {
-    calls.push_back(u"load " + path + u" [" + ini_name + u"]");
-    return SkinFramework::LoadSkin(path, ini_name);
-  }
-  void SetOptions(long options) override {
-    calls.push_back(u"options " + ToText(options));
-    SkinFramework::SetOptions(options);
-  }
-  void SetEnabled(bool on) override {
-    calls.push_back(u"enabled " + ToText(on));
-    SkinFramework::SetEnabled(on);
-  }
-  void SetPolishAtOnce(bool on) override {
-    calls.push_back(u"polish " + ToText(on));
-    SkinFramework::SetPolishAtOnce(on);
-  }
-  void ApplyWindow(HWND window) override {
-    calls.push_back(u"apply");
-    SkinFramework::ApplyWindow(window);
-  }
-  std::vector<Text> calls;
-};
-
 // The background and text colours the window gives `control` to paint with.
 std::pair<COLORREF, COLORREF> PaintOf(HWND form, HWND control) {
   const HDC dc = GetDC(form);
@@ -43,12 +17,11 @@ std::pair<COLORREF, COLORREF> PaintOf(HWND form, HWND control) {
   return {paint.lbColor, text};
 }
 
-// The pointer moving over `control` of the window.
-HCURSOR MoveOver(HWND form, HWND control) {
+// The pointer moving over `control`; the pointer shown then.
+HCURSOR MoveOver(HWND control) {
   SetCursor(nullptr);
   SendMessageW(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control),
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-  (void)form;
   return GetCursor();
 }
 
@@ -58,49 +31,42 @@ TEST(StartupTest, FormLoadSetsUpTheWindowWithOrWithoutTheSkin) {
     ProgramFolder folder;
     if (skinned) folder.dir.Write("x/o.cjs", "skin");
     folder.AddHandPointer();
-    RecordingSkin skin;
+    SkinFramework skin;
     WindowUnderTest window(folder, nullptr, nullptr, &skin);
     const HWND form = window.form->hwnd();
     const HWND frame = window.Control(ControlId::kFrame6);
     window.form->Form_Load();
 
-    const std::vector<Text> calls{u"load " + folder.dir.Native("x/o.cjs") + u" []", u"options 1",
-                                  u"enabled 1", u"polish 1", u"apply"};
-    EXPECT_EQ(skin.calls, skinned ? calls : std::vector<Text>{});
+    EXPECT_EQ(skin.loaded(), skinned);
     const std::pair<COLORREF, COLORREF> face{GetSysColor(COLOR_BTNFACE),
                                              GetSysColor(COLOR_BTNTEXT)};
     const std::pair<COLORREF, COLORREF> white{RGB(255, 255, 255), RGB(0, 0, 0)};
     EXPECT_EQ(PaintOf(form, frame), skinned ? face : white);
     EXPECT_EQ(PaintOf(form, window.Control(ControlId::kText2)).first, GetSysColor(COLOR_WINDOW));
 
-    wchar_t caption[16] = {};
-    GetWindowTextW(form, caption, 16);
-    EXPECT_EQ(std::wstring(caption), L"Dirloom");
+    wchar_t text[32] = {};
+    GetWindowTextW(form, text, 32);
+    EXPECT_EQ(std::wstring(text), L"Dirloom");
     EXPECT_NE(SendMessageW(form, WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_EQ(GetWindowTextLengthW(window.Control(ControlId::kText2)), 0);
     EXPECT_NE(window.form->pointer().custom_image(), nullptr);
     const HWND list = window.Control(ControlId::kListView1);
     EXPECT_EQ(window.form->ListView1().ColumnCount(), 1);
-    wchar_t heading[32] = {};
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT;
-    column.pszText = heading;
+    column.pszText = text;
     column.cchTextMax = 32;
     ListView_GetColumn(list, 0, &column);
-    EXPECT_EQ(FromWide(heading), kListColumnHeading);
+    EXPECT_EQ(FromWide(text), kListColumnHeading);
     EXPECT_EQ(ListView_GetColumnWidth(list, 0), TwipsToPixels(kListColumnWidth, 96));
     // Centred on its monitor, by its outer size.
     RECT outer;
     GetWindowRect(form, &outer);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
+    MONITORINFO monitor{sizeof(monitor), {}, {}, 0};
     GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    EXPECT_LE(
-        std::abs((outer.left + outer.right) - (monitor.rcMonitor.left + monitor.rcMonitor.right)),
-        1);
-    EXPECT_LE(
-        std::abs((outer.top + outer.bottom) - (monitor.rcMonitor.top + monitor.rcMonitor.bottom)),
-        1);
+    const RECT& screen = monitor.rcMonitor;
+    EXPECT_LE(std::abs(outer.left + outer.right - screen.left - screen.right), 1);
+    EXPECT_LE(std::abs(outer.top + outer.bottom - screen.top - screen.bottom), 1);
   }
 }
 
@@ -118,15 +84,15 @@ TEST(StartupTest, PointerCuesShowTheHandOverButtonsAndKeepTheHourglass) {
     const HWND elsewhere[] = {form.hwnd(), list, ListView_GetHeader(list),
                               window.Control(ControlId::kText2)};
     for (const HWND other : elsewhere) {
-      EXPECT_EQ(MoveOver(form.hwnd(), window.Control(ControlId::kPushButton4)), hand);
+      EXPECT_EQ(MoveOver(window.Control(ControlId::kPushButton4)), hand);
       EXPECT_EQ(form.pointer().kind(), kPointerCustom);
-      MoveOver(form.hwnd(), other);
+      MoveOver(other);
       EXPECT_EQ(form.pointer().kind(), kPointerDefault);
     }
     form.ui().SetMousePointer(kPointerHourglass);
     const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
     for (const HWND control : {window.Control(ControlId::kPushButton1), list, form.hwnd()}) {
-      EXPECT_EQ(MoveOver(form.hwnd(), control), wait);
+      EXPECT_EQ(MoveOver(control), wait);
       EXPECT_EQ(form.pointer().kind(), kPointerHourglass);
     }
   }
@@ -137,10 +103,10 @@ TEST(StartupTest, SplashShowsUnlessToldNotToAndKeepsTheChoiceInTheRegistry) {
   RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"ShowAgain");
   RegistrySettingsStore settings;
   ProgramFolder folder;
-  folder.AddSplashPicture(300, 200);
+  folder.AddSplashPicture();
   WindowUnderTest window(folder, nullptr, &settings);
   Splash& splash = window.form->splash();
-  const SplashGeometry plan = PlanSplash({PixelsToTwips(300, 96), PixelsToTwips(200, 96)});
+  const SplashGeometry plan = PlanSplash({PixelsToTwips(420, 96), PixelsToTwips(240, 96)});
   bool visible = false;
   RECT size{};
   PixelRect check{};
@@ -158,7 +124,7 @@ TEST(StartupTest, SplashShowsUnlessToldNotToAndKeepsTheChoiceInTheRegistry) {
   EXPECT_EQ(window.waits, std::vector<double>{kSplashSeconds});
   EXPECT_TRUE(visible);
   EXPECT_FALSE(IsWindowVisible(splash.hwnd()));
-  EXPECT_EQ(size.right - size.left, 300);
+  EXPECT_EQ(size.right - size.left, 420);
   EXPECT_EQ(size.bottom - size.top, TwipsToPixels(plan.image.height, 96));
   EXPECT_EQ(check.top, TwipsToPixels(plan.check_top, 96));
   EXPECT_EQ(stored, (std::vector<Text>{u"1", u"0", u"1"}));

@@ -1,7 +1,6 @@
 #include "window_test_support.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace dirloom::testing {
 
@@ -9,23 +8,9 @@ void ProgramFolder::AddHandPointer() const {
   std::filesystem::copy_file(DIRLOOM_RESOURCES_DIR "/HAND-M.CUR", dir / "HAND-M.CUR");
 }
 
-void ProgramFolder::AddSplashPicture(int width, int height) const {
-  // A 24-bit bitmap file: its two headers, then the rows bottom up, each padded to 4 bytes.
-  const int row = (width * 3 + 3) / 4 * 4;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  file.bfType = 0x4D42;  // "BM"
-  file.bfOffBits = sizeof(file) + sizeof(info);
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(row * height);
-  info.biSize = sizeof(info);
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
-  bytes.append(reinterpret_cast<const char*>(&info), sizeof(info));
-  bytes.append(static_cast<size_t>(row * height), '\x40');
-  dir.Write("Splash/picture.bmp", bytes);
+void ProgramFolder::AddSplashPicture() const {
+  dir.MakeFolder("Splash");
+  std::filesystem::copy_file(DIRLOOM_RESOURCES_DIR "/Splash/splash.png", dir / "Splash/splash.png");
 }
 
 WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Ui* ui, SettingsStore* settings,

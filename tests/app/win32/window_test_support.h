@@ -20,8 +20,8 @@ struct ProgramFolder {
   TempDir dir;
   Text path() const { return dir.Native(); }
   void AddHandPointer() const;
-  // A picture of `width` x `height` pixels in Splash\, of one colour.
-  void AddSplashPicture(int width, int height) const;
+  // The splash picture the program ships, 420 x 240 pixels.
+  void AddSplashPicture() const;
 };
 
 // The real main window over a program folder, with the fakes a test wants.
