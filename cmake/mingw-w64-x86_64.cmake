@@ -27,7 +27,3 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     WINEDEBUG=-all
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d
     ${DIRLOOM_WINE})
-
-# The desktop program needs Qt for Windows, which this cross build does not have: only the
-# core, dirloom-cli and the tests are built.
-set(DIRLOOM_BUILD_GUI OFF CACHE BOOL "Build the desktop program (needs Qt)")

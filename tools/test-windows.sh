@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the core, dirloom-cli and the window's adapters for 64-bit Windows with MinGW-w64 and runs the tests
-# under Wine, in a Wine prefix of the build folder's own. Needs no interaction; installs
-# the cross compiler, Wine and the GoogleTest sources with apt when they are missing.
+# Builds Dirloom for 64-bit Windows with MinGW-w64 (dirloom.exe with its Win32 window,
+# dirloom-cli.exe and the tests) and runs the tests under Wine, in a Wine prefix of the build
+# folder's own. Needs no interaction; installs the cross compiler, Wine and the GoogleTest
+# sources with apt when they are missing.
 #
 #   tools/test-windows.sh [BUILD_DIR]     (default: build-win in the source tree)
 set -euo pipefail
@@ -32,7 +33,7 @@ export DISPLAY=  # no window may ever appear
 
 cmake -G Ninja -S "${source_dir}" -B "${build_dir}" \
   -DCMAKE_TOOLCHAIN_FILE="${source_dir}/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIRLOOM_BUILD_GUI=ON \
   -DDIRLOOM_WINEPREFIX="${WINEPREFIX}"
 cmake --build "${build_dir}" -j "${jobs}"
 

@@ -15,8 +15,8 @@ namespace dirloom {
 inline std::wstring ToWide(TextView text) { return std::wstring(text.begin(), text.end()); }
 inline Text FromWide(std::wstring_view text) { return Text(text.begin(), text.end()); }
 
-// Message texts break lines with a carriage return alone; Windows controls break them at
-// CR LF. A CR LF already there stays one break.
-std::wstring WindowsLines(TextView text);
+// A text for a Windows control, which breaks lines at CR LF: every line break (CR, CR LF or
+// LF) written as CR LF.
+inline std::wstring WindowsLines(TextView text) { return ToWide(WithLineBreaks(text, u"\r\n")); }
 
 }  // namespace dirloom

@@ -9,27 +9,31 @@ Win32WindowPointer::~Win32WindowPointer() {
 }
 
 void Win32WindowPointer::SetKind(int kind) {
-  if (kind == kind_) return;
-  kind_ = kind;
+  if (kind == state_.kind()) return;
+  state_.SetKind(kind);
   Refresh();
 }
 
 bool Win32WindowPointer::LoadCustomImage(const Text& cursor_file) {
   if (custom_ != nullptr) DestroyCursor(custom_);
   custom_ = LoadCursorFromFileW(ToWide(cursor_file).c_str());
-  if (kind_ == kPointerCustom) Refresh();
+  state_.SetHasImage(custom_ != nullptr);
+  if (state_.kind() == kPointerCustom) Refresh();
   return custom_ != nullptr;
 }
 
 HCURSOR Win32WindowPointer::Cursor() const {
-  switch (kind_) {
-    case kPointerHourglass:
+  switch (state_.Shape()) {
+    case PointerShape::kHourglass:
       return LoadCursorW(nullptr, IDC_WAIT);
-    case kPointerCustom:
-      return custom_ != nullptr ? custom_ : LoadCursorW(nullptr, IDC_ARROW);
-    default:
-      return nullptr;
+    case PointerShape::kImage:
+      return custom_;
+    case PointerShape::kArrow:
+      return LoadCursorW(nullptr, IDC_ARROW);
+    case PointerShape::kOwn:
+      break;
   }
+  return nullptr;
 }
 
 bool Win32WindowPointer::OnSetCursor(LPARAM lparam) const {
@@ -41,7 +45,8 @@ bool Win32WindowPointer::OnSetCursor(LPARAM lparam) const {
   return true;
 }
 
-// Windows asks for the pointer only when the mouse moves; ask now on its behalf.
+// Windows asks for the pointer only when the mouse moves; ask now on its behalf, as no mouse
+// message, so that no handler takes it for a move.
 void Win32WindowPointer::Refresh() const {
   POINT point;
   if (window_ == nullptr || !GetCursorPos(&point)) return;
@@ -49,7 +54,7 @@ void Win32WindowPointer::Refresh() const {
   if (under == nullptr || (under != window_ && !IsChild(window_, under))) return;
   const LRESULT hit = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
   SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
-               MAKELPARAM(static_cast<WORD>(hit), WM_MOUSEMOVE));
+               MAKELPARAM(static_cast<WORD>(hit), 0));
 }
 
 }  // namespace dirloom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/pointer_state.h"
 #include "platform/text.h"
 #include "platform/windows/win32_api.h"
 
@@ -21,7 +22,7 @@ class Win32WindowPointer {
 
   void set_window(HWND window) { window_ = window; }
 
-  int kind() const { return kind_; }
+  int kind() const { return state_.kind(); }
   // The new pointer shows at once when the mouse is over the window, without waiting for
   // it to move.
   void SetKind(int kind);
@@ -42,7 +43,7 @@ class Win32WindowPointer {
   void Refresh() const;
 
   HWND window_;
-  int kind_ = 0;
+  PointerState state_;
   HCURSOR custom_ = nullptr;
 };
 

@@ -1,0 +1,116 @@
+// The main window's controls and buttons, on the real window.
+#include <filesystem>
+
+#include "create/format_guidance.h"
+#include "window_test_support.h"
+
+namespace dirloom::testing {
+namespace {
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font;
+}
+
+TEST(Form1Test, LaysOutTheTableAtTheMonitorsDpi) {
+  ProgramFolder folder;
+  WindowUnderTest window(folder);
+  const HWND form = window.form->hwnd();
+  const WindowLayout& layout = Form1Layout();
+  for (const double dpi : {96.0, 144.0}) {
+    SCOPED_TRACE(dpi);
+    RECT suggested{0, 0, 100, 100};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT client;
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(layout.client.width, dpi));
+    EXPECT_EQ(client.bottom, TwipsToPixels(layout.client.height, dpi));
+    for (const ControlLayout& control : layout.controls) {
+      SCOPED_TRACE(control.name);
+      const HWND hwnd = window.Control(control.id);
+      EXPECT_EQ(RectIn(form, hwnd), ToPixels(ClientRect(layout, control.id), dpi));
+      const LOGFONTW font = FontOf(hwnd);
+      EXPECT_EQ(font.lfHeight, -TwipsToPixels(control.font.points * 20, dpi));
+      EXPECT_EQ(font.lfWeight, FW_BOLD);
+      EXPECT_EQ(std::wstring(font.lfFaceName), L"Arial");
+    }
+  }
+  const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & (WS_MAXIMIZEBOX | WS_THICKFRAME));
+  const HWND list = window.Control(ControlId::kListView1);
+  EXPECT_TRUE(GetWindowLongPtrW(list, GWL_STYLE) & LVS_REPORT);
+  EXPECT_TRUE(ListView_GetExtendedListViewStyle(list) & LVS_EX_FULLROWSELECT);
+  const LONG_PTR pane = GetWindowLongPtrW(window.Control(ControlId::kText2), GWL_STYLE);
+  EXPECT_EQ(pane & (ES_MULTILINE | ES_READONLY), ES_MULTILINE | ES_READONLY);
+  wchar_t tip[200] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.lpszText = tip;
+  ASSERT_TRUE(
+      SendMessageW(window.form->tooltip(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(list));
+  EXPECT_EQ(FromWide(tip), FindControl(layout, ControlId::kListView1).tooltip);
+
+  // Tab walks the controls that take the focus in their order, and round again.
+  std::vector<HWND> expected;
+  for (const ControlId id : TabOrder(layout)) {
+    if (id != ControlId::kFrame6) expected.push_back(window.Control(id));
+  }
+  HWND at = expected.front();
+  for (size_t i = 1; i <= expected.size(); ++i) {
+    at = GetNextDlgTabItem(form, at, FALSE);
+    EXPECT_EQ(at, expected[i % expected.size()]) << i;
+  }
+}
+
+// The first thing a command asked or told the user, or else what the list holds.
+Text FirstSign(const FakeUi& ui, const FileList& list) {
+  if (!ui.messages.empty()) return ui.messages.front().text;
+  if (!ui.prompts.empty()) return ui.prompts.front();
+  if (!ui.dialog_requests.empty()) return ui.dialog_requests.front().title;
+  return ToText(static_cast<long long>(list.Count())) + u" entries";
+}
+
+TEST(Form1Test, EachButtonReachesItsCommand) {
+  ProgramFolder folder;
+  const std::pair<ControlId, Text> cases[] = {
+      {ControlId::kPushButton1, FormatGuidanceText()},
+      {ControlId::kPushButton2, u"No files added."},
+      {ControlId::kPushButton3, Text(kExtensionPrompt) + u"|txt"},
+      {ControlId::kPushButton4, kAddFilesDialogTitle},
+      {ControlId::kPushButton5, u"0 entries"},
+      {ControlId::kPushButton6, kOpenSamplesQuestion},
+  };
+  for (const auto& [button, sign] : cases) {
+    SCOPED_TRACE(FindControl(Form1Layout(), button).name);
+    FakeUi ui;
+    WindowUnderTest window(folder, &ui);
+    if (button == ControlId::kPushButton5) window.form->ListView1().Append(u"entry");
+    window.Click(button);
+    EXPECT_EQ(FirstSign(ui, window.form->ListView1()), sign);
+  }
+}
+
+TEST(Form1Test, StartCreatingFoldersMakesTheListedFoldersOnDriveC) {
+  const std::filesystem::path root =
+      L"C:\\dirloom window test " + std::to_wstring(GetCurrentProcessId());
+  TempDir lists;
+  const std::wstring first = (root / L"School" / L"Grade 7").wstring();
+  const Text list =
+      lists.Write("list.txt", ToUtf8(FromWide(first)) + "\r\n" +
+                                  ToUtf8(FromWide((root / L"Music").wstring())) + "\\\r\n");
+  ProgramFolder folder;
+  FakeUi ui;
+  WindowUnderTest window(folder, &ui);
+  window.form->ListView1().Append(list);
+  window.Click(ControlId::kPushButton2);
+  EXPECT_EQ(ui.Texts(), std::vector<Text>{u"Done."});
+  EXPECT_TRUE(IsFolder(root / L"School" / L"Grade 7"));
+  EXPECT_TRUE(IsFolder(root / L"Music"));
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace dirloom::testing
