@@ -16,11 +16,11 @@ struct CreationContext {
   const PathResolver& resolver;
   Ui& ui;
   Shell& shell;
-  Text help_address;  // the help page, offered with the format guidance
+  Text help_address;                     // the help page, offered with the format guidance
 };
 
 struct FolderFailure {
-  Text path;
+  Text path;  // the folder as the system names it; the list's text when it names none
   std::string reason;
 };
 
