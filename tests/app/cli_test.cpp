@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -55,15 +56,24 @@ TEST_F(CliTest, NativeListsNeedNoDriveMap) {
   EXPECT_TRUE(IsFolder(target));
 }
 
-TEST_F(CliTest, DryRunCreatesNothingAndPrintsWhatItWould) {
+// Standard output holds the folders alone, as full paths, each once, so scripts can count
+// them; the closing message goes to standard error, and the exit status is the run's.
+TEST_F(CliTest, DryRunPrintsOnlyTheFoldersItWouldCreate) {
   drive_.MakeFolder("exists");
-  const std::string list = List("l.txt", "C:\\exists\nC:\\exists\\new\\deep\nC:\\other\n");
-  EXPECT_EQ(Run({"--dry-run", "--drive=" + Drive(), list}), kExitAllFolders);
-  const auto native = [this](std::string_view relative) {
-    return ToUtf8(drive_.Native(relative)) + "\n";
-  };
-  EXPECT_EQ(out_.str(),
-            native("exists/new") + native("exists/new/deep") + native("other") + "Done.\n");
+  drive_.Write("blocker", "x");
+  const std::string list = List("l.txt",
+                                "C:\\exists\nC:\\exists\\new\\deep\nC:\\other\\x\\..\n"
+                                "C:\\OTHER\\.\nC:\\blocker\\sub\n");
+  EXPECT_EQ(Run({"--dry-run", "--drive=" + Drive(), list}), kExitSomeFailed);
+  const auto native = [this](std::string_view relative) { return ToUtf8(drive_.Native(relative)); };
+  std::string folders =
+      native("exists/new") + "\n" + native("exists/new/deep") + "\n" + native("other") + "\n";
+#ifndef _WIN32
+  folders += native("OTHER") + "\n";  // another name here
+#endif
+  EXPECT_EQ(out_.str(), folders);
+  EXPECT_EQ(err_.str(), "Done.\n\n1 folder could not be created:\n" + native("blocker/sub") +
+                            " (a file is in the way: " + native("blocker") + ")\n");
   EXPECT_FALSE(IsFolder(drive_ / "exists/new"));
   EXPECT_FALSE(IsFolder(drive_ / "other"));
 }
@@ -99,6 +109,7 @@ TEST_F(CliTest, UsageErrors) {
       {{"--drive"}, "--drive needs a value"},
       {{"--drive", "CC=/tmp", "x"}, "--drive takes X=DIR"},
       {{"--drive", "C=/no/such/folder", "x"}, "is not a folder"},
+      {{"--drive", "C=" + List("file", "x"), "x"}, "is not a folder"},
       {{"--ext"}, "--ext needs a value"},
       {{"--ext=", "x"}, "--ext needs an extension"},
   };

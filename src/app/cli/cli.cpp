@@ -32,7 +32,9 @@ constexpr char kUsage[] =
     "and hidden folders and links to folders are not entered.\n"
     "\n"
     "  --dry-run      read and check everything, create nothing, and print the folders\n"
-    "                 that would be created, one per line\n"
+    "                 that would be created, one per line, as full paths; standard\n"
+    "                 output holds nothing else (\"Done.\" and the folders that could\n"
+    "                 not be created go to standard error)\n"
     "  --drive X=DIR  paths on drive X: (X:\\a\\b) go under the folder DIR\n"
     "  --ext EXT      from FILEs that are folders take only the files whose extension\n"
     "                 is EXT, in any case (* takes every file)\n"
@@ -44,7 +46,7 @@ constexpr char kUsage[] =
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
     "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
     "is not a folder list (nothing was created); 64 wrong usage. With --list-files: 0,\n"
-    "or 1 when a folder could not be listed.\n";
+    "or 1 when a folder could not be listed. --dry-run exits as the run would.\n";
 
 struct Options {
   bool dry_run = false;
@@ -203,7 +205,8 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   }
   if (options.files.empty()) return UsageError(err, "no FILE given");
 
-  ConsoleUi ui(out, err);
+  // A dry run's standard output is the list of folders alone, for scripts.
+  ConsoleUi ui(options.dry_run ? err : out, err);
   NoShell shell;
   NoSettings settings;
   if (options.list_files) {
@@ -217,7 +220,12 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
   const int gathering_reports = GatherFileList(options, list_context);
 
-  DryRunFileSystem dry_run(fs, [&out](const Text& folder) { out << ToUtf8(folder) << '\n'; });
+  std::string line;  // one buffer for every folder printed
+  DryRunFileSystem dry_run(fs, [&out, &line](const Text& folder) {
+    ToUtf8(folder, &line);
+    line.push_back('\n');
+    out << line;
+  });
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
   CreationContext context{target, options.resolver, ui, shell,
                           JoinNative(JoinNative(ProgramFolder(), u"Help"), u"index.html")};
