@@ -167,9 +167,9 @@ void PathResolver::Resolve(TextView list_path, Result* result) const {
 #ifndef _WIN32
     // Like a drive that does not exist.
     const char letter = static_cast<char>(result->drive);
-    return fail(Status::kUnmappedDrive,
-                std::string("drive ") + letter + ": is not mapped to a folder (map it with --drive " +
-                    letter + "=DIR or in the settings section \"Drives\")");
+    std::string reason = std::string("drive ") + letter + ": is not mapped to a folder";
+    if (hint_) reason += "; " + hint_(letter);
+    return fail(Status::kUnmappedDrive, std::move(reason));
 #endif
   }
   ResolveUnmapped(list_path, result);

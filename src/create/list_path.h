@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -39,6 +40,12 @@ class PathResolver {
   void SetCurrentFolder(Text folder) { current_folder_ = std::move(folder); }
   const Text& current_folder() const { return current_folder_; }
 
+  // How the reason for a path on an unmapped drive tells the user to map it, given the
+  // drive's letter: the command line and the window keep their drive maps in different
+  // places.
+  using Hint = std::function<std::string(char letter)>;
+  void SetUnmappedDriveHint(Hint hint) { hint_ = std::move(hint); }
+
   Result Resolve(TextView list_path) const;
   // The same into `result`, whose strings keep their room: a run resolves every line of a
   // list, and a buffer used again allocates nothing per line.
@@ -52,6 +59,7 @@ class PathResolver {
 
   std::map<char16_t, Text> drives_;  // normalized full host folders
   Text current_folder_;
+  Hint hint_;
 };
 
 // True when the path begins with a drive letter and a colon.

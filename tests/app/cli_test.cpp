@@ -86,6 +86,11 @@ TEST_F(CliTest, ExitStatusTellsWhatHappened) {
 
   EXPECT_EQ(Run({"--drive", Drive(), good, blocked}), kExitSomeFailed);
   EXPECT_EQ(out_.str().rfind("Done.\n\n1 folder could not be created:\n", 0), 0u) << out_.str();
+#ifndef _WIN32
+  EXPECT_EQ(Run({List("q.txt", "Q:\\x\n")}), kExitSomeFailed);
+  EXPECT_NE(out_.str().find("(drive Q: is not mapped to a folder; map it with --drive Q=DIR)"),
+            std::string::npos);
+#endif
 
   EXPECT_EQ(Run({"--drive", Drive(), good, wrong}), kExitWrongFormat);
   EXPECT_EQ(out_.str(), "");

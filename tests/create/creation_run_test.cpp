@@ -180,7 +180,7 @@ TEST_F(CreationRunTest, FoldersThatCouldNotBeCreatedAreListedAfterDone) {
 #ifdef _WIN32
   EXPECT_NE(done.find(u"\rQ:\\nowhere ("), Text::npos);  // with the system's reason
 #else
-  EXPECT_NE(done.find(u"\rQ:\\nowhere (drive Q: is not mapped"), Text::npos);
+  EXPECT_NE(done.find(u"\rQ:\\nowhere (drive Q: is not mapped to a folder)"), Text::npos);
 #endif
 }
 

@@ -57,9 +57,11 @@ TEST(PathResolverTest, ListPathsBecomeHostPaths) {
   }
 }
 
-TEST(PathResolverTest, UnmappedDriveNamesTheFix) {
+TEST(PathResolverTest, UnmappedDriveNamesTheFixTheCallerGives) {
   PathResolver resolver;
-  EXPECT_NE(resolver.Resolve(u"q:\\x").reason.find("--drive Q=DIR"), std::string::npos);
+  EXPECT_EQ(resolver.Resolve(u"q:\\x").reason, "drive Q: is not mapped to a folder");
+  resolver.SetUnmappedDriveHint([](char letter) { return std::string("use ") + letter; });
+  EXPECT_EQ(resolver.Resolve(u"q:\\x").reason, "drive Q: is not mapped to a folder; use Q");
 }
 #else
 TEST(PathResolverTest, ListPathsAreFullNativePathsAsTheSystemMakesThem) {

@@ -170,6 +170,8 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
 int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
            std::ostream& err) {
   Options options;
+  options.resolver.SetUnmappedDriveHint(
+      [](char letter) { return std::string("map it with --drive ") + letter + "=DIR"; });
   bool options_done = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
