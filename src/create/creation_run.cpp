@@ -88,6 +88,7 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   FolderContext folders{context.fs, resolver};
   PathResolver::Result& resolved = folders.resolved;
   Text path;  // one buffer for every line
+  if (context.progress != nullptr) context.progress->Update(0, collected.size());
   for (size_t k = 0; k < collected.size(); ++k) {
     CleanPath(collected[k], &path);
     resolver.Resolve(path, &resolved);
@@ -99,7 +100,9 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
         result.failures.push_back({named ? resolved.native : path, std::move(report.reason)});
       }
     }
+    if (context.progress != nullptr) context.progress->Update(k + 1, collected.size());
   }
+  if (context.progress != nullptr) context.progress->Finish();
 
   if (entries.empty()) context.ui.MessageBox(u"No files added.", kStyleOk);
   context.ui.MessageBox(DoneMessage(result.failures), kStyleOk);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
+#include "app/cli/progress_line.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -183,6 +185,55 @@ TEST_F(CliTest, AFolderThatCannotBeListedIsReportedAndTheExitSaysSo) {
   EXPECT_NE(err_.str().find("1 folder could not be listed and was skipped:"), std::string::npos);
 }
 #endif
+
+TEST(ProgressLineTest, AppearsAfterASecondChangesAtMostTenTimesASecondAndIsErased) {
+  using std::chrono::milliseconds;
+  std::chrono::steady_clock::time_point now{};
+  std::ostringstream terminal;
+  ProgressLine line(terminal, [&now] { return now; });
+  struct Step {
+    int at_ms;
+    size_t done;
+    std::string shown;  // what the terminal gets
+  };
+  const Step steps[] = {
+      {0, 0, ""},
+      {999, 10, ""},
+      {1000, 120, "\rCreating folders: 120 of 200"},
+      {1099, 121, ""},
+      {1100, 9, "\rCreating folders: 9 of 200  "},  // over the longer line before
+      {1300, 200, "\rCreating folders: 200 of 200"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.at_ms);
+    now = std::chrono::steady_clock::time_point(milliseconds(step.at_ms));
+    const size_t before = terminal.str().size();
+    line.Update(step.done, 200);
+    EXPECT_EQ(terminal.str().substr(before), step.shown);
+  }
+  const size_t before = terminal.str().size();
+  line.Finish();
+  EXPECT_EQ(terminal.str().substr(before), "\r" + std::string(28, ' ') + "\r");
+}
+
+TEST_F(CliTest, ProgressIsShownOnlyWhenStandardErrorIsATerminal) {
+  const std::string list = List("l.txt", "C:\\a\nC:\\b\nC:\\c\n");
+  std::chrono::steady_clock::time_point now{};
+  CliConsole console{true, [&now] { return now += std::chrono::milliseconds(700); }};
+  for (const bool terminal : {false, true}) {
+    console.error_is_terminal = terminal;
+    out_.str({});
+    err_.str({});
+    EXPECT_EQ(RunCli({"--drive", Drive(), list}, fs_, out_, err_, console), kExitAllFolders);
+    EXPECT_EQ(out_.str(), "Done.\n");
+    if (terminal) {
+      EXPECT_NE(err_.str().find("\rCreating folders: 2 of 3"), std::string::npos) << err_.str();
+      EXPECT_EQ(err_.str().back(), '\r');  // erased before "Done."
+    } else {
+      EXPECT_EQ(err_.str(), "");
+    }
+  }
+}
 
 TEST_F(CliTest, DoubleDashEndsOptions) {
   const std::string list = List("-odd.txt", "C:\\x\n");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/cli/progress_line.h"
 #include "create/creation_run.h"
 #include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
@@ -168,7 +169,7 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, const CliConsole& console) {
   Options options;
   options.resolver.SetUnmappedDriveHint(
       [](char letter) { return std::string("map it with --drive ") + letter + "=DIR"; });
@@ -231,6 +232,12 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
   CreationContext context{target, options.resolver, ui, shell,
                           JoinNative(JoinNative(ProgramFolder(), u"Help"), u"index.html")};
+  // Only a real run on a terminal shows how far it has come: a dry run's folder list may
+  // be on the same terminal.
+  std::optional<ProgressLine> progress;
+  if (console.error_is_terminal && !options.dry_run) {
+    context.progress = &progress.emplace(err, console.now);
+  }
   const CreationRunResult result = RunCreation(list.entries(), context);
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
