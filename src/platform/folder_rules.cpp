@@ -1,5 +1,7 @@
 #include "platform/folder_rules.h"
 
+#include <cstdint>
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -85,6 +87,13 @@ std::string FolderRefusal(TextView path) {
 
 std::string PosixFolderRefusal(TextView path) {
   static const char kTooLong[] = "File name too long";
+  // Most paths are ASCII and shorter than a name may be: one pass without an early exit,
+  // ORing all-bits masks (which the compiler turns into vector code), says so.
+  uint16_t unusual = 0;
+  for (const char16_t c : path) {
+    unusual |= static_cast<uint16_t>(-static_cast<int>((c == u'\0') | (c >= 0x80)));
+  }
+  if (unusual == 0 && path.size() <= kPosixNameMax) return {};
   size_t path_bytes = 0;
   size_t name_bytes = 0;
   for (size_t i = 0; i < path.size(); ++i) {
