@@ -5,6 +5,9 @@
 namespace dirloom {
 namespace {
 
+// No system takes a longer name, so its length fits the one byte that leads it.
+constexpr size_t kMaxName = 255;
+
 bool IsNativeSeparator(char16_t c) {
 #ifdef _WIN32
   return c == u'\\' || c == u'/';
@@ -19,8 +22,8 @@ uint64_t Hash(uint32_t parent, TextView name) {
   return hash ^ (hash >> 29);
 }
 
-// Calls `visit` with each name of `path` (an empty first one for a leading separator) and
-// whether it is the last; stops when `visit` returns false.
+// Calls `visit` with each name of `path` (an empty first one for a leading separator)
+// until it returns false.
 template <typename Visit>
 void ForEachName(TextView path, Visit visit) {
   size_t end = path.size();
@@ -29,20 +32,37 @@ void ForEachName(TextView path, Visit visit) {
   while (start <= end) {
     size_t stop = start;
     while (stop < end && !IsNativeSeparator(path[stop])) ++stop;
-    if (!visit(path.substr(start, stop - start), stop >= end)) return;
+    if (!visit(path.substr(start, stop - start))) return;
     start = stop + 1;
   }
 }
 
+char16_t UnitAt(const uint8_t* units, bool wide, size_t i) {
+  return wide ? static_cast<char16_t>(units[2 * i] | (units[2 * i + 1] << 8)) : units[i];
+}
+
 }  // namespace
 
+const uint8_t* NotedFolders::Stored(const Node& node) const {
+  const size_t place = node.name & kPlaceMask;
+  return blocks_[place / kBlockSize].get() + place % kBlockSize;
+}
+
 bool NotedFolders::NameIs(const Node& node, TextView name) const {
-  const char16_t* stored = names_.data() + (node.name & ~kNotedBit);
+  const uint8_t* stored = Stored(node);
   if (stored[0] != name.size()) return false;
+  const bool wide = node.name & kWideBit;
   for (size_t i = 0; i < name.size(); ++i) {
-    if (NameKey(stored[i + 1]) != NameKey(name[i])) return false;
+    if (NameKey(UnitAt(stored + 1, wide, i)) != NameKey(name[i])) return false;
   }
   return true;
+}
+
+void NotedFolders::NameOf(const Node& node, Text* name) const {
+  const uint8_t* stored = Stored(node);
+  name->resize(stored[0]);
+  for (size_t i = 0; i < name->size(); ++i)
+    (*name)[i] = UnitAt(stored + 1, node.name & kWideBit, i);
 }
 
 uint32_t NotedFolders::Child(uint32_t parent, TextView name) const {
@@ -58,9 +78,10 @@ uint32_t NotedFolders::Child(uint32_t parent, TextView name) const {
 void NotedFolders::Grow() {
   std::vector<uint32_t> slots(slots_.empty() ? 1024 : slots_.size() * 2, 0);
   const size_t mask = slots.size() - 1;
+  Text name;
   for (uint32_t node = 1; node < nodes_.size(); ++node) {
-    const char16_t* stored = names_.data() + (nodes_[node].name & ~kNotedBit);
-    size_t slot = Hash(nodes_[node].parent, TextView(stored + 1, stored[0])) & mask;
+    NameOf(nodes_[node], &name);
+    size_t slot = Hash(nodes_[node].parent, name) & mask;
     while (slots[slot] != 0) slot = (slot + 1) & mask;
     slots[slot] = node;
   }
@@ -68,11 +89,30 @@ void NotedFolders::Grow() {
 }
 
 uint32_t NotedFolders::AddChild(uint32_t parent, TextView name) {
+  bool wide = false;
+  for (const char16_t c : name) wide |= c > 0xFF;
+  const size_t bytes = 1 + name.size() * (wide ? 2 : 1);
+  if (block_used_ + bytes > kBlockSize) {
+    if ((blocks_.size() + 1) * kBlockSize > kPlaceMask) return 0;  // past what a node can name
+    blocks_.push_back(std::make_unique<uint8_t[]>(kBlockSize));
+    block_used_ = 0;
+  }
+  const size_t place = (blocks_.size() - 1) * kBlockSize + block_used_;
+  uint8_t* stored = blocks_.back().get() + block_used_;
+  block_used_ += bytes;
+  stored[0] = static_cast<uint8_t>(name.size());
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (wide) {
+      stored[1 + 2 * i] = static_cast<uint8_t>(name[i] & 0xFF);
+      stored[2 + 2 * i] = static_cast<uint8_t>(name[i] >> 8);
+    } else {
+      stored[1 + i] = static_cast<uint8_t>(name[i]);
+    }
+  }
+
   if ((nodes_.size() + 1) * 4 > slots_.size() * 3) Grow();  // at most three quarters full
   const auto node = static_cast<uint32_t>(nodes_.size());
-  nodes_.push_back({parent, static_cast<uint32_t>(names_.size())});
-  names_.push_back(static_cast<char16_t>(name.size()));
-  names_.insert(names_.end(), name.begin(), name.end());
+  nodes_.push_back({parent, static_cast<uint32_t>(place) | (wide ? kWideBit : 0)});
   const size_t mask = slots_.size() - 1;
   size_t slot = Hash(parent, name) & mask;
   while (slots_[slot] != 0) slot = (slot + 1) & mask;
@@ -83,7 +123,7 @@ uint32_t NotedFolders::AddChild(uint32_t parent, TextView name) {
 NotedFolders::Found NotedFolders::Find(TextView path) const {
   uint32_t node = 0;
   bool below_noted = false;
-  ForEachName(path, [&](TextView name, bool) {
+  ForEachName(path, [&](TextView name) {
     below_noted = below_noted || (nodes_[node].name & kNotedBit);
     node = Child(node, name);
     return node != 0;
@@ -94,14 +134,13 @@ NotedFolders::Found NotedFolders::Find(TextView path) const {
 
 bool NotedFolders::Note(TextView path) {
   uint32_t node = 0;
-  bool fits = true;
-  ForEachName(path, [&](TextView name, bool) {
-    if (name.size() > 0xFFFF || names_.size() + name.size() >= kNotedBit) return fits = false;
+  ForEachName(path, [&](TextView name) {
+    if (name.size() > kMaxName) return node = 0, false;
     const uint32_t child = Child(node, name);
     node = child != 0 ? child : AddChild(node, name);
-    return true;
+    return node != 0;
   });
-  if (!fits || (nodes_[node].name & kNotedBit)) return false;
+  if (node == 0 || (nodes_[node].name & kNotedBit)) return false;
   nodes_[node].name |= kNotedBit;
   ++noted_;
   return true;
