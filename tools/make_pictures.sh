@@ -14,6 +14,12 @@ convert -size 256x256 xc:none \
   -stroke none -fill '#2f6fb3' -draw 'rectangle 146,186 158,218' -draw 'rectangle 136,196 168,208' \
   -strip resources/dirloom.png
 
+# The same icon at the smaller sizes that desktops and menus ask for.
+for size in 16 24 32 48 64 128; do
+  convert resources/dirloom.png -resize "${size}x${size}" -depth 8 -strip \
+    "resources/icons/dirloom-$size.png"
+done
+
 # Splash: the name over a band of folders.
 convert -size 420x240 gradient:'#e8f1fb-#ffffff' \
   -fill '#2f6fb3' -font "$font" -pointsize 54 -annotate +32+92 'Dirloom' \
@@ -24,3 +30,8 @@ convert -size 420x240 gradient:'#e8f1fb-#ffffff' \
   -draw 'path "M 240,160 L 270,160 L 278,168 L 320,168 L 320,205 L 240,205 Z"' \
   -draw 'path "M 340,160 L 370,160 L 378,168 L 400,168 L 400,205 L 340,205 Z"' \
   -strip resources/Splash/splash.png
+
+# Icon of the Windows program: the same picture at the sizes the shell and the window ask
+# for, up to 200% scale.
+convert resources/dirloom.png -depth 8 -strip -define icon:auto-resize=256,64,48,40,32,24,20,16 \
+  resources/windows/dirloom.ico

@@ -1,6 +1,8 @@
 # Debian packages, by what needs them. Sourced by the build and test scripts.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config)
 GUI_PACKAGES=(qt6-base-dev libgl-dev fonts-liberation)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xfonts-base)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xfonts-base util-linux)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
+PACKAGE_PACKAGES=(dpkg-dev file help2man nsis)
+PACKAGE_TEST_PACKAGES=(lintian desktop-file-utils appstream wine)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the core and dirloom-cli for 64-bit Windows with MinGW-w64 and runs the tests
+# Builds the core, dirloom-cli and the window's adapters for 64-bit Windows with MinGW-w64 and runs the tests
 # under Wine, in a Wine prefix of the build folder's own. Needs no interaction; installs
 # the cross compiler, Wine and the GoogleTest sources with apt when they are missing.
 #
@@ -32,7 +32,7 @@ export DISPLAY=  # no window may ever appear
 
 cmake -G Ninja -S "${source_dir}" -B "${build_dir}" \
   -DCMAKE_TOOLCHAIN_FILE="${source_dir}/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDIRLOOM_WINEPREFIX="${WINEPREFIX}"
 cmake --build "${build_dir}" -j "${jobs}"
 
@@ -40,6 +40,11 @@ if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
   echo "Preparing the Wine prefix ${WINEPREFIX}"
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w  # the set-up goes on in the background; let it finish
+fi
+# Windows of the tests are made on Wine's null display driver: real windows, none shown.
+if ! grep -q '^"Graphics"="null"' "${WINEPREFIX}/user.reg"; then
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+  wineserver -w  # the registry reaches user.reg when the server ends
 fi
 # One Wine server for the whole run, instead of one started and stopped per test. A server
 # left from an earlier run is stopped first: a program that starts while a server shuts

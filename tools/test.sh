@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Dirloom and runs every test: the native suite, then (unless --native is given)
-# the Windows build under Wine, the sanitizer build and the fuzz targets.
+# Builds Dirloom and runs every test: the native suite, the tests that need an unprivileged
+# user, then (unless --native is given) the Windows build under Wine, the sanitizer build,
+# the fuzz targets and the packages.
 # Installs the Debian packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,19 +24,35 @@ count_stage() {
   total=$((total + ${passed:-0}))
 }
 
+# Why each test of the last ctest run in a build folder skipped itself, in its own words.
+show_skips() {
+  [ -f "$1/Testing/Temporary/LastTest.log" ] || return 0
+  awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
+       /: Skipped\r?$/ { getline reason; sub(/\r$/, "", reason); print "   skipped " name ": " reason }' \
+    "$1/Testing/Temporary/LastTest.log"
+}
+
 echo "== Native build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIRLOOM_BUILD_TESTS=ON >/dev/null
 cmake --build build -j "$(nproc)"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)") |
   tee "$stage_log"
 count_stage
+show_skips build
+
+# As root, the tests that take permissions away skip themselves: they run again as nobody.
+echo "== test-unprivileged"
+tools/test-unprivileged.sh build | tee "$stage_log"
+count_stage
 
 if ! $native_only; then
-  for stage in test-windows test-sanitized fuzz; do
+  declare -A stage_build=([test-windows]=build-win [test-sanitized]=build-sanitize)
+  for stage in test-windows test-sanitized fuzz test-packages; do
     if [ -x "tools/$stage.sh" ]; then
       echo "== $stage"
       "tools/$stage.sh" | tee "$stage_log"
       count_stage
+      [ -z "${stage_build[$stage]:-}" ] || show_skips "${stage_build[$stage]}"
     fi
   done
 fi

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "app/file_list_view.h"
+#include "app/qt/file_list_view.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

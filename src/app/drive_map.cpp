@@ -1,6 +1,7 @@
 #include "app/drive_map.h"
 
 #include "app/companions.h"
+#include "platform/file_queries.h"
 
 namespace dirloom {
 
@@ -18,9 +19,7 @@ PathResolver DriveMapFromSettings(SettingsStore& settings, FileSystem& fs) {
       const char16_t lower = static_cast<char16_t>(letter - u'A' + u'a');
       folder = settings.Get(kSettingsApp, kDrivesSection, Text(1, lower), Text());
     }
-    if (folder.empty()) continue;
-    const auto stat = fs.Stat(folder);
-    if (!stat || !(stat->attributes & kAttrDirectory)) continue;
+    if (folder.empty() || !IsFolder(fs, folder)) continue;
     resolver.MapDrive(letter, folder);
   }
 #else

@@ -116,8 +116,8 @@ void PathResolver::MapDrive(char16_t letter, Text host_folder) {
 #else
   // Host folders are POSIX paths: a backslash in them is part of a name.
   const bool absolute = !host_folder.empty() && host_folder[0] == u'/';
-  host.native = absolute ? Text(u"/") : CurrentFolderNow();
-  if (host.native.empty()) host.native = u"/";
+  host.native = absolute ? Text(1, u'/') : CurrentFolderNow();
+  if (host.native.empty()) host.native.assign(1, u'/');
   AppendNames(host_folder, 1, /*backslash_separates=*/false, &host.native);
 #endif
   drives_[UpperLetter(letter)] = std::move(host.native);
@@ -218,7 +218,7 @@ void PathResolver::ResolveUnmapped(TextView path, Result* result) const {
 #else
   if (unc) return fail("network (UNC) paths are not supported on this system");
   if (IsSeparator(path[0])) {
-    native.assign(u"/");
+    native.assign(1, u'/');  // not from a literal: g++ 12 warns of a false overlap
     path.remove_prefix(1);
   } else {
     AssignCurrentFolder(&native);

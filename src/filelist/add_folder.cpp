@@ -12,24 +12,27 @@ bool EndsWithSeparator(const Text& path) {
   return !path.empty() && (path.back() == kNativeSeparator || path.back() == u'/');
 }
 
-bool IsEnterable(const DirEntry& entry) {
+bool IsEnterable(const Text& folder, const DirEntry& entry, const SubfolderRule& rule) {
   if (entry.attributes == kAttrUnreadable) return false;
   if (!(entry.attributes & kAttrDirectory)) return false;
   // A link may lead back up the tree; entering it could loop forever.
   if (entry.attributes & kAttrReparsePoint) return false;
-  if (entry.name.find(u'?') != Text::npos) return false;
-  return entry.name != u"." && entry.name != u"..";
+  if (entry.name == u"." || entry.name == u"..") return false;
+  if (rule.enter) return rule.enter(folder, entry.name);
+  return entry.name.find(u'?') == Text::npos;
 }
 
 // Appends the folders directly inside `folder` (which ends with a separator) to `found`.
 void ListSubfolders(FileSystem& fs, Ui& ui, const Text& folder, std::vector<Text>& found,
-                    std::vector<UnlistedFolder>& unlisted) {
+                    std::vector<UnlistedFolder>& unlisted, const SubfolderRule& rule) {
   try {
-    const auto listing = fs.List(folder, kListFolders);
+    const auto listing = fs.List(folder, rule.mask);
     ui.ProcessEvents();
     while (auto entry = listing->Next()) {
       ui.ProcessEvents();
-      if (IsEnterable(*entry)) found.push_back(folder + entry->name + kNativeSeparator);
+      if (IsEnterable(folder, *entry, rule)) {
+        found.push_back(folder + entry->name + kNativeSeparator);
+      }
     }
   } catch (const Failure& failure) {
     // What this folder gave before the failure stays; the rest of it is skipped.
@@ -48,18 +51,18 @@ Text BrowseFolder(Ui& ui, const Text& prompt) {
 }
 
 void CollectSubfolders(FileSystem& fs, Ui& ui, std::vector<Text>& folders, bool recurse,
-                       std::vector<UnlistedFolder>& unlisted) {
+                       std::vector<UnlistedFolder>& unlisted, const SubfolderRule& rule) {
   // One level at a time, and a loop rather than recursion, so that a tree thousands of
   // levels deep cannot exhaust the stack. Each level is gathered only after every listing
   // of the level above has ended.
   std::vector<Text> found;
   size_t level_start = 0;
-  for (const Text& folder : folders) ListSubfolders(fs, ui, folder, found, unlisted);
+  for (const Text& folder : folders) ListSubfolders(fs, ui, folder, found, unlisted, rule);
   while (recurse && level_start < found.size()) {
     const size_t level_end = found.size();
     for (size_t i = level_start; i < level_end; ++i) {
       const Text folder = found[i];  // a copy: `found` grows meanwhile
-      ListSubfolders(fs, ui, folder, found, unlisted);
+      ListSubfolders(fs, ui, folder, found, unlisted, rule);
     }
     level_start = level_end;
   }

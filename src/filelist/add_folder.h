@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -23,14 +24,26 @@ struct UnlistedFolder {
 // empty text when the user cancels or picks something that is no file-system folder.
 Text BrowseFolder(Ui& ui, const Text& prompt);
 
+// Which folders a gathering enters, for a caller that chooses otherwise than the scans.
+struct SubfolderRule {
+  // kListHidden and kListSystem enter hidden and system folders too.
+  uint32_t mask = kListFolders;
+  // Asked of each folder met, given its parent (with the closing separator) and its name;
+  // false leaves it out, with everything in it. Without a test, names holding "?" are left
+  // out.
+  std::function<bool(const Text& parent, const Text& name)> enter;
+};
+
 // Appends to `folders` every folder found below the folders it holds, level by level: all
 // folders one level down from the first given folder, then from the second, ..., then the
 // next level. Every path in `folders` ends with the native separator, and so does every path
 // appended. Hidden and system folders, names holding "?", links to folders and entries whose
-// attributes cannot be read are not entered. A folder that cannot be listed is skipped and
-// added to `unlisted`; everything else found is kept. Window events run while it works.
+// attributes cannot be read are not entered (`rule` may enter the first two and decide on
+// names itself; links and unreadable entries are never entered). A folder that cannot be
+// listed is skipped and added to `unlisted`; everything else found is kept. Window events
+// run while it works.
 void CollectSubfolders(FileSystem& fs, Ui& ui, std::vector<Text>& folders, bool recurse,
-                       std::vector<UnlistedFolder>& unlisted);
+                       std::vector<UnlistedFolder>& unlisted, const SubfolderRule& rule = {});
 
 // The names of the files in `folder` (with or without its closing separator) that match
 // `pattern`, hidden and system files included, folders not, in the listing's order.

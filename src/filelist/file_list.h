@@ -33,9 +33,16 @@ class FileList {
     for (size_t i = 1; i <= Count(); ++i) texts.push_back(ItemText(i));
     return texts;
   }
+
+ protected:
+  // Raises std::out_of_range unless `position` is 1..Count().
+  void CheckPosition(size_t position) const {
+    if (position == 0 || position > Count()) throw std::out_of_range("no such entry");
+  }
 };
 
-// A file list held in memory, for the command-line program and for tests.
+// A file list held in memory, for the command-line program, the window's list control and
+// tests.
 class MemoryFileList : public FileList {
  public:
   void Append(Text path) override { entries_.push_back(std::move(path)); }
@@ -43,7 +50,7 @@ class MemoryFileList : public FileList {
   Text ItemText(size_t position) const override { return entries_.at(position - 1); }
   std::optional<size_t> SelectedPosition() const override { return selected_; }
   void Remove(size_t position) override {
-    if (position == 0 || position > entries_.size()) throw std::out_of_range("no such entry");
+    CheckPosition(position);
     entries_.erase(entries_.begin() + static_cast<long>(position - 1));
   }
   void Clear() override { entries_.clear(); }

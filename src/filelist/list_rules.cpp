@@ -1,8 +1,10 @@
 #include "filelist/list_rules.h"
 
+#include "platform/file_queries.h"
+
 namespace dirloom {
 
-bool HasBadFileName(FileSystem& fs, const Text& path) { return !fs.Stat(path).has_value(); }
+bool HasBadFileName(FileSystem& fs, const Text& path) { return !FileExists(fs, path); }
 
 Text RefusalMessage(const Text& path) {
   return path + u"\r\rwas not added because it has bad characters in the filename.";

@@ -18,6 +18,11 @@ inline Text JoinNative(TextView folder, TextView name) {
   return path;
 }
 
+// A folder named with closing separators ("lists/", as shell completion, dialogs and drags
+// give it) is the same folder without them; a root keeps its own ("/", "C:\"). "/" counts as
+// a separator everywhere.
+Text TrimClosingSeparators(Text path);
+
 // The folder that holds the running program (links resolved), without a closing separator
 // except at a root.
 Text ProgramFolder();

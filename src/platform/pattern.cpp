@@ -1,10 +1,13 @@
 #include "platform/pattern.h"
 
+#include <algorithm>
+
 namespace dirloom {
 
 char16_t FoldCase(char16_t c) {
   if (c < 0x80) return (c >= u'A' && c <= u'Z') ? c + 0x20 : c;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1 letters
+  if (c == 0x178) return 0xFF;                               // its one pair outside Latin-1
   if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 &&
       c != 0x17F) {
     // Latin Extended-A pairs: upper case on even code points up to U+0137, odd ones after.
@@ -16,6 +19,34 @@ char16_t FoldCase(char16_t c) {
   if (c >= 0x410 && c <= 0x42F) return c + 0x20;                // Cyrillic
   if (c >= 0x400 && c <= 0x40F) return c + 0x50;
   return c;
+}
+
+char16_t UpperCase(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? c - 0x20 : c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // Latin-1 letters
+  if (c == 0xFF) return 0x178;
+  if (c > 0x100 && c <= 0x17E && c != 0x131 && c != 0x138 && c != 0x149) {
+    // Latin Extended-A pairs: lower case on odd code points up to U+0137, even ones after.
+    const bool even_lower = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    return (c & 1) == (even_lower ? 0 : 1) ? c - 1 : c;
+  }
+  if (c == 0x3C2) return 0x3A3;                   // final sigma
+  if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;  // Greek
+  if (c >= 0x430 && c <= 0x44F) return c - 0x20;  // Cyrillic
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+  return c;
+}
+
+bool NameBefore(TextView a, TextView b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;
+    const char16_t upper_a = UpperCase(a[i]);
+    const char16_t upper_b = UpperCase(b[i]);
+    if (upper_a != upper_b) return upper_a < upper_b;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
 }
 
 bool HasWildcard(TextView pattern) { return pattern.find_first_of(u"*?") != TextView::npos; }

@@ -218,4 +218,18 @@ Text ToText(long long number) {
   return Text(digits.begin(), digits.end());
 }
 
+Text WithLineBreaks(TextView text, TextView line_break) {
+  Text lines;
+  lines.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' || text[i] == u'\n') {
+      lines.append(line_break);
+      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      lines.push_back(text[i]);
+    }
+  }
+  return lines;
+}
+
 }  // namespace dirloom

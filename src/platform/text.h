@@ -31,4 +31,9 @@ Text DecodeWindows1252(std::string_view bytes);
 // Decimal text of a whole number, as message texts show counts and line labels.
 Text ToText(long long number);
 
+// Message texts break lines with a carriage return alone. The same text with every line
+// break (a carriage return, a carriage return and line feed, or a line feed) written as
+// `line_break`: "\n" for Qt and terminals, "\r\n" for an edit control on Windows.
+Text WithLineBreaks(TextView text, TextView line_break);
+
 }  // namespace dirloom

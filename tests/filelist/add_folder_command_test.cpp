@@ -13,14 +13,8 @@
 namespace dirloom {
 namespace {
 
-using testing::ExpectedScan;
 using testing::FakeSettings;
 using testing::FaultyFileSystem;
-
-bool EndsWithTxt(const std::string& name) {
-  return name.size() >= 4 &&
-         (name.substr(name.size() - 4) == ".txt" || name.substr(name.size() - 4) == ".TXT");
-}
 
 const FakeSettings::Key kExtension{kSettingsApp, kSettingsSection, u"Extension"};
 
@@ -55,14 +49,11 @@ TEST_F(AddFolderCommandTest, AddsMatchingFilesOfTheWholeTreeLevelByLevel) {
                                             u"files, etc.)|txt"}));
   EXPECT_EQ(ui_.browse_prompts, (std::vector<Text>{u"Please select folder:"}));
   EXPECT_EQ(settings_.values[kExtension], u"txt");
-  EXPECT_EQ(list_.entries(), ExpectedScan(In("R"), EndsWithTxt));
-  // Spot checks of the rules the oracle shares with the command.
-  const auto& entries = list_.entries();
-  EXPECT_EQ(entries.size(), 8u);
-  EXPECT_EQ(std::count(entries.begin(), entries.end(), In("R/~$report.txt")), 0);
-  EXPECT_EQ(std::count(entries.begin(), entries.end(), In("R/.hidden.txt")), 1);
-  EXPECT_EQ(std::count(entries.begin(), entries.end(), In("R/.secret/f.txt")), 0);
-  EXPECT_EQ(entries.back(), In("R/A/A1/X/d.txt"));
+  // Level by level, each folder in name order; no "~" names, no hidden folder.
+  EXPECT_EQ(list_.entries(),
+            (std::vector<Text>{In("R/.hidden.txt"), In("R/a.txt"), In("R/notes~.txt"),
+                               In("R/READ.TXT"), In("R/A/b.txt"), In("R/B/e.txt"),
+                               In("R/A/A1/c.txt"), In("R/A/A1/X/d.txt")}));
   EXPECT_TRUE(Reports().empty());
 }
 
@@ -150,10 +141,8 @@ TEST_F(AddFolderCommandTest, AScanStartedDuringAScanDisturbsNeither) {
     DropPaths(context, {In("O")});
   };
   Run(u"txt", In("R"));
-  const std::vector<Text> expected_r = ExpectedScan(In("R"), EndsWithTxt);
-  std::vector<Text> expected{In("O/x.txt"), In("O/sub/y.txt")};
-  expected.insert(expected.end(), expected_r.begin(), expected_r.end());
-  EXPECT_EQ(list_.entries(), expected);
+  EXPECT_EQ(list_.entries(), (std::vector<Text>{In("O/x.txt"), In("O/sub/y.txt"), In("R/a.txt"),
+                                                In("R/A/b.txt"), In("R/B/c.txt")}));
 }
 
 TEST_F(AddFolderCommandTest, UnlistableFoldersAreNamedInOneReportAndTheRestIsKept) {
@@ -171,9 +160,8 @@ TEST_F(AddFolderCommandTest, UnlistableFoldersAreNamedInOneReportAndTheRestIsKep
   EXPECT_NE(reports[0].find(In("R/C")), Text::npos);
   EXPECT_NE(reports[0].find(u"in Dirweave11/7/2013.Form1.PushButton3_Click at line 114"),
             Text::npos);
-  const auto& entries = list_.entries();
-  EXPECT_EQ(std::set<Text>(entries.begin(), entries.end()),
-            (std::set<Text>{In("R/a.txt"), In("R/B/c.txt"), In("R/B/B1/e.txt")}));
+  EXPECT_EQ(list_.entries(),
+            (std::vector<Text>{In("R/a.txt"), In("R/B/c.txt"), In("R/B/B1/e.txt")}));
   EXPECT_EQ(ui_.pointer, kPointerDefault);
 }
 
@@ -199,9 +187,8 @@ TEST_F(AddFolderCommandTest, AnUnreadableSubfolderMidTreeIsReportedOnce) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find(In("R/locked")), Text::npos);
   EXPECT_NE(reports[0].find(u"at line 114"), Text::npos);
-  const auto& entries = list_.entries();
-  EXPECT_EQ(std::set<Text>(entries.begin(), entries.end()),
-            (std::set<Text>{In("R/a.txt"), In("R/open/c.txt"), In("R/open/deep/d.txt")}));
+  EXPECT_EQ(list_.entries(),
+            (std::vector<Text>{In("R/a.txt"), In("R/open/c.txt"), In("R/open/deep/d.txt")}));
 }
 
 TEST_F(AddFolderCommandTest, AFolderEndingInASeparatorGivesNoDoubledSeparator) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "platform/native_file_system.h"
 #include "support/fake_ui.h"
@@ -23,11 +22,6 @@ using testing::FakeUi;
 using testing::FaultyFileSystem;
 using testing::NativeIn;
 using testing::TempDir;
-
-std::set<Text> AsSet(std::vector<Text>::const_iterator first,
-                     std::vector<Text>::const_iterator last) {
-  return std::set<Text>(first, last);
-}
 
 class AddFolderTest : public ::testing::Test {
  protected:
@@ -52,17 +46,8 @@ TEST_F(AddFolderTest, GathersFoldersLevelByLevel) {
   dir_.Write("R/A/file.txt", "x");  // plain files are not kept
   const std::vector<Text> folders = Collect(fs_, "R");
 
-  ASSERT_EQ(folders.size(), 7u);
-  EXPECT_EQ(folders[0], Folder("R"));
-  EXPECT_EQ(AsSet(folders.begin() + 1, folders.begin() + 3),
-            (std::set<Text>{Folder("R/A"), Folder("R/B")}));
-  EXPECT_EQ(AsSet(folders.begin() + 3, folders.begin() + 6),
-            (std::set<Text>{Folder("R/A/A1"), Folder("R/B/B1"), Folder("R/B/B2")}));
-  EXPECT_EQ(folders[6], Folder("R/A/A1/X"));
-  // The children of A come before those of B exactly when A came before B.
-  const bool a_first = folders[1] == Folder("R/A");
-  const auto a1 = std::find(folders.begin(), folders.end(), Folder("R/A/A1"));
-  EXPECT_EQ(a_first, a1 == folders.begin() + 3);
+  EXPECT_EQ(folders, (std::vector<Text>{Folder("R"), Folder("R/A"), Folder("R/B"), Folder("R/A/A1"),
+                                        Folder("R/B/B1"), Folder("R/B/B2"), Folder("R/A/A1/X")}));
 }
 
 TEST_F(AddFolderTest, WithoutRecursionOnlyOneLevelIsAdded) {
@@ -92,11 +77,8 @@ TEST_F(AddFolderTest, EachFolderIsListedOnceAndNoEntryIsQueriedAgain) {
   for (const char* file : {"R/a.txt", "R/A/b.txt", "R/A/A1/c.txt"}) dir_.Write(file, "x");
   FaultyFileSystem fs(fs_);
   Collect(fs, "R");
-  std::vector<Text> listed = fs.listed;
-  std::sort(listed.begin(), listed.end());
-  std::vector<Text> expected{Folder("R"), Folder("R/A"), Folder("R/A/A1"), Folder("R/B")};
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(fs.listed,
+            (std::vector<Text>{Folder("R"), Folder("R/A"), Folder("R/B"), Folder("R/A/A1")}));
   EXPECT_EQ(fs.stats, 0);  // the listing's own attributes decide
 }
 
@@ -107,8 +89,8 @@ TEST_F(AddFolderTest, AFolderThatCannotBeListedIsSkippedAndTheRestKept) {
   std::vector<UnlistedFolder> unlisted;
   const std::vector<Text> folders = Collect(fs, "R", &unlisted);
   // A itself was found by R's listing; only what lies below it is missing.
-  EXPECT_EQ(AsSet(folders.begin(), folders.end()),
-            (std::set<Text>{Folder("R"), Folder("R/A"), Folder("R/B"), Folder("R/B/B1")}));
+  EXPECT_EQ(folders,
+            (std::vector<Text>{Folder("R"), Folder("R/A"), Folder("R/B"), Folder("R/B/B1")}));
   ASSERT_EQ(unlisted.size(), 1u);
   EXPECT_EQ(unlisted[0].folder, Folder("R/A"));
   EXPECT_NE(unlisted[0].reason.find(Folder("R/A")), Text::npos);
@@ -121,9 +103,8 @@ TEST_F(AddFolderTest, AnUnreadableFolderOnDiskIsSkipped) {
   ASSERT_EQ(chmod((dir_ / "R/locked").c_str(), 0), 0);
   std::vector<UnlistedFolder> unlisted;
   const std::vector<Text> folders = Collect(fs_, "R", &unlisted);
-  EXPECT_EQ(
-      AsSet(folders.begin(), folders.end()),
-      (std::set<Text>{Folder("R"), Folder("R/locked"), Folder("R/open"), Folder("R/open/deeper")}));
+  EXPECT_EQ(folders, (std::vector<Text>{Folder("R"), Folder("R/locked"), Folder("R/open"),
+                                        Folder("R/open/deeper")}));
   ASSERT_EQ(unlisted.size(), 1u);
   EXPECT_EQ(unlisted[0].folder, Folder("R/locked"));
 }
@@ -138,8 +119,7 @@ TEST_F(AddFolderTest, EntriesThatVanishOrCannotBeReadAreNotEntered) {
   std::vector<UnlistedFolder> unlisted;
   const std::vector<Text> folders = Collect(fs, "R", &unlisted);
   // "gone" claims to be a folder; its listing finds nothing, which is no failure.
-  EXPECT_EQ(AsSet(folders.begin(), folders.end()),
-            (std::set<Text>{Folder("R"), Folder("R/real"), Folder("R/gone")}));
+  EXPECT_EQ(folders, (std::vector<Text>{Folder("R"), Folder("R/real"), Folder("R/gone")}));
   EXPECT_TRUE(unlisted.empty());
   EXPECT_EQ(std::count(fs.listed.begin(), fs.listed.end(), Folder("R/ghost")), 0);
 }
@@ -163,11 +143,9 @@ TEST_F(AddFolderTest, ListFilesGivesFilesOfOneFolderOnly) {
   dir_.Write("F/~lock.txt", "x");  // callers filter, not ListFiles
   dir_.Write("F/notes.md", "x");
   dir_.Write("F/sub.txt/inner.txt", "x");  // a folder, even with a matching name
-  const std::set<Text> expected{u"a.txt", u"READ.TXT", u".hidden.txt", u"~lock.txt"};
+  const std::vector<Text> expected{u".hidden.txt", u"a.txt", u"READ.TXT", u"~lock.txt"};
   for (const Text& folder : {NativeIn(dir_, "F"), Folder("F")}) {
-    const std::vector<Text> names = ListFiles(fs_, folder, u"*.txt");
-    EXPECT_EQ(names.size(), expected.size());
-    EXPECT_EQ(AsSet(names.begin(), names.end()), expected);
+    EXPECT_EQ(ListFiles(fs_, folder, u"*.txt"), expected);
   }
   EXPECT_EQ(ListFiles(fs_, NativeIn(dir_, "F"), u"*.*").size(), 5u);
   EXPECT_TRUE(ListFiles(fs_, NativeIn(dir_, "missing"), u"*.*").empty());

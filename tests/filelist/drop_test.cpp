@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "filelist/list_command_fixture.h"
 #include "filelist/list_commands.h"
 #include "support/faulty_file_system.h"
@@ -9,10 +7,7 @@
 namespace dirloom {
 namespace {
 
-using testing::ExpectedScan;
 using testing::FaultyFileSystem;
-
-bool Any(const std::string&) { return true; }
 
 class DropTest : public testing::ListCommandTest {
  protected:
@@ -43,12 +38,8 @@ TEST_F(DropTest, AFolderAddsEveryFileOfItsTreeButTildeNames) {
   testing::Hide(dir_ / "F/.hidden");
   testing::Hide(dir_ / "F/.dot");
   Drop({In("F")});
-  EXPECT_EQ(list_.entries(), ExpectedScan(In("F"), Any));
-  const auto& entries = list_.entries();
-  EXPECT_EQ(std::set<Text>(entries.begin(), entries.end()),
-            (std::set<Text>{In("F/a.txt"), In("F/.hidden"), In("F/noext"), In("F/sub/b.txt"),
-                            In("F/sub/deeper/c.md")}));
-  EXPECT_EQ(entries.back(), In("F/sub/deeper/c.md"));
+  EXPECT_EQ(list_.entries(), (std::vector<Text>{In("F/.hidden"), In("F/a.txt"), In("F/noext"),
+                                                In("F/sub/b.txt"), In("F/sub/deeper/c.md")}));
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_TRUE(ui_.pointer_history.empty());  // no busy pointer for a drop
 }
@@ -94,10 +85,7 @@ TEST_F(DropTest, AnUnlistableSubfolderIsReportedOnceAndTheRestKept) {
   FaultyFileSystem fs(real_fs_);
   fs.refused = {In("F/bad") + kNativeSeparator};
   EXPECT_EQ(Drop({In("F"), next}, &fs), 1);
-  const auto& entries = list_.entries();
-  EXPECT_EQ(std::set<Text>(entries.begin(), entries.end()),
-            (std::set<Text>{In("F/a.txt"), In("F/good/c.txt"), next}));
-  EXPECT_EQ(entries.back(), next);
+  EXPECT_EQ(list_.entries(), (std::vector<Text>{In("F/a.txt"), In("F/good/c.txt"), next}));
   ASSERT_EQ(Reports().size(), 1u);
   EXPECT_NE(Reports()[0].find(In("F/bad")), Text::npos);
 }

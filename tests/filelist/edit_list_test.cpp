@@ -128,13 +128,8 @@ TEST_F(SamplesTest, EverySampleFileIsAppendedEachTime) {
   list_.Append(u"earlier");
   Load();
   Load();
-  const auto& entries = list_.entries();
-  ASSERT_EQ(entries.size(), 7u);
-  EXPECT_EQ(entries[0], u"earlier");
-  const std::set<Text> expected{In("Samples/a.txt"), In("Samples/~b.txt"), In("Samples/.c")};
-  EXPECT_EQ(std::set<Text>(entries.begin() + 1, entries.begin() + 4), expected);
-  EXPECT_EQ(std::vector<Text>(entries.begin() + 1, entries.begin() + 4),
-            std::vector<Text>(entries.begin() + 4, entries.end()));
+  const Text a = In("Samples/a.txt"), b = In("Samples/~b.txt"), c = In("Samples/.c");
+  EXPECT_EQ(list_.entries(), (std::vector<Text>{u"earlier", c, a, b, c, a, b}));
 }
 
 TEST_F(SamplesTest, TheQuestionComesAlwaysAndOnlyYesOpensTheFolder) {

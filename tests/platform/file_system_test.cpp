@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,11 @@ TEST_F(FileSystemTest, ListingMasksAddHiddenFilesAndFolders) {
   dir_.MakeFolder(".hidden");
   const Text folder = dir_.Native() + kNativeSeparator;
 
-  EXPECT_EQ(ListedNames(fs_, folder + u"*.txt", 0), (std::vector<Text>{u"B.TXT", u"a.txt"}));
+  EXPECT_EQ(ListedNames(fs_, folder + u"*.txt", 0), (std::vector<Text>{u"a.txt", u"B.TXT"}));
   EXPECT_EQ(ListedNames(fs_, folder + u"*.txt", kListHidden | kListSystem),
-            (std::vector<Text>{u".secret.txt", u"B.TXT", u"a.txt"}));
+            (std::vector<Text>{u".secret.txt", u"a.txt", u"B.TXT"}));
   EXPECT_EQ(ListedNames(fs_, folder, kListFolders),
-            (std::vector<Text>{u"B.TXT", u"a.txt", u"notes.md", u"sub.txt"}));
+            (std::vector<Text>{u"a.txt", u"B.TXT", u"notes.md", u"sub.txt"}));
   EXPECT_EQ(ListedNames(fs_, folder + u"*.*", kListFolders | kListHidden).size(), 6u);
 }
 
@@ -52,7 +53,6 @@ TEST_F(FileSystemTest, ListingReportsKindsWithoutAnotherQuery) {
   std::vector<std::pair<Text, uint32_t>> seen;
   auto listing = fs_.List(dir_.Native() + u"/*", kListFolders);
   while (auto entry = listing->Next()) seen.emplace_back(entry->name, entry->attributes);
-  std::sort(seen.begin(), seen.end());
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].first, u"file");
   EXPECT_FALSE(seen[0].second & kAttrDirectory);
@@ -83,6 +83,45 @@ TEST_F(FileSystemTest, TakenNamesStayWholeOverABigFolder) {
   std::sort(taken.begin(), taken.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(taken, expected);
+}
+
+// A folder lists as Windows shows it, whatever order the disk keeps: names compared by
+// their UTF-16 code units after upper-casing, files and folders mixed.
+TEST_F(FileSystemTest, AFolderListsInNameOrderWithoutRegardToCase) {
+  struct Name {
+    const char16_t* name;
+    bool folder;
+  };
+  const std::vector<Name> in_order = {
+      {u".profile", false},
+      {u"A.txt", false},
+      {u"a.txt.bak", false},
+#ifndef _WIN32
+      {u"B.TXT", false},  // names only case tells apart: by their exact units
+#endif
+      {u"b.txt", false},
+      {u"c", true},
+      {u"D.txt", false},
+      {u"sub", true},  // a name before the longer names it begins
+      {u"Sub2", false},
+      {u"Zeta.txt", false},
+      {u"_x.txt", false},      // after the upper-case letters, though before "a"
+      {u"\u00e9.txt", false},  // small and capital e acute are one letter
+      {u"\u00c92.txt", false},
+      {u"\u0436", false},
+      {u"\u0416\u0416", true},
+      {u"\U0001F4C1", false},  // a surrogate pair sorts by its units, before U+FF21
+      {u"\uFF21", false},
+  };
+  std::vector<Name> made = in_order;
+  std::shuffle(made.begin(), made.end(), std::mt19937(7));
+  for (const Name& n : made) {
+    n.folder ? dir_.MakeFolder(ToUtf8(n.name)) : dir_.Write(ToUtf8(n.name), "");
+  }
+  std::vector<Text> expected;
+  for (const Name& n : in_order) expected.push_back(n.name);
+  EXPECT_EQ(ListedNames(fs_, dir_.Native() + kNativeSeparator + u"*", kListFolders | kListHidden),
+            expected);
 }
 
 TEST_F(FileSystemTest, ListingWithoutWildcardNamesOneEntry) {

@@ -60,5 +60,12 @@ TEST(TextTest, NumbersAsDecimalText) {
   EXPECT_EQ(ToText(-5), u"-5");
 }
 
+TEST(TextTest, LineBreaksInTheFormTheDisplayWants) {
+  const TextView text = u"a\rb\r\nc\n\rd\r";
+  EXPECT_EQ(WithLineBreaks(text, u"\n"), u"a\nb\nc\n\nd\n");
+  EXPECT_EQ(WithLineBreaks(text, u"\r\n"), u"a\r\nb\r\nc\r\n\r\nd\r\n");
+  EXPECT_EQ(WithLineBreaks(u"", u"\n"), u"");
+}
+
 }  // namespace
 }  // namespace dirloom

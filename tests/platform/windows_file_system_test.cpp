@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
-
 #include "platform/failure.h"
 #include "platform/windows/system_message.h"
 #include "platform/windows/wide_path.h"
@@ -69,18 +67,18 @@ TEST_F(WindowsFileSystemTest, ListingMasksAddHiddenSystemAndFolders) {
     std::vector<Text> expected;
   };
   const Case cases[] = {
-      {u"*.txt", 0, {u"B.TXT", u"a.txt"}},
-      {u"*.TXT", kListHidden, {u"B.TXT", u"a.txt", u"hidden.txt"}},
-      {u"*.txt", kListSystem, {u"B.TXT", u"a.txt", u"system.txt"}},
-      {u"*.txt", kListHidden | kListSystem, {u"B.TXT", u"a.txt", u"hidden.txt", u"system.txt"}},
-      {u"*.txt", kListFolders, {u"B.TXT", u"a.txt", u"sub.txt"}},
+      {u"*.txt", 0, {u"a.txt", u"B.TXT"}},
+      {u"*.TXT", kListHidden, {u"a.txt", u"B.TXT", u"hidden.txt"}},
+      {u"*.txt", kListSystem, {u"a.txt", u"B.TXT", u"system.txt"}},
+      {u"*.txt", kListHidden | kListSystem, {u"a.txt", u"B.TXT", u"hidden.txt", u"system.txt"}},
+      {u"*.txt", kListFolders, {u"a.txt", u"B.TXT", u"sub.txt"}},
       // A hidden folder needs the hidden bit as well as the folder bit.
-      {u"*", kListFolders, {u"B.TXT", u"a.txt", u"sub.txt"}},
+      {u"*", kListFolders, {u"a.txt", u"B.TXT", u"sub.txt"}},
       {u"*",
        kListFolders | kListHidden,
-       {u"B.TXT", u"a.txt", u"hidden.txt", u"secret", u"sub.txt"}},
-      {u"?.txt", 0, {u"B.TXT", u"a.txt"}},
-      {u"", kListFolders, {u"B.TXT", u"a.txt", u"sub.txt"}},  // the folder with its separator
+       {u"a.txt", u"B.TXT", u"hidden.txt", u"secret", u"sub.txt"}},
+      {u"?.txt", 0, {u"a.txt", u"B.TXT"}},
+      {u"", kListFolders, {u"a.txt", u"B.TXT", u"sub.txt"}},  // the folder with its separator
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ListedNames(fs_, Folder() + c.pattern, c.mask), c.expected) << ToUtf8(c.pattern);
@@ -93,7 +91,6 @@ TEST_F(WindowsFileSystemTest, ListingNeverGivesDotEntriesAndTellsKinds) {
   std::vector<std::pair<Text, uint32_t>> seen;
   auto listing = fs_.List(Folder() + u"*.*", kListFolders | kListHidden | kListSystem);
   while (auto entry = listing->Next()) seen.emplace_back(entry->name, entry->attributes);
-  std::sort(seen.begin(), seen.end());
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].first, u"file");
   EXPECT_FALSE(seen[0].second & kAttrDirectory);
@@ -152,8 +149,6 @@ TEST_F(WindowsFileSystemTest, ListingsInProgressDoNotDisturbEachOther) {
     if (a) from_one.push_back(a->name);
     if (b) from_two.push_back(b->name);
   }
-  std::sort(from_one.begin(), from_one.end());
-  std::sort(from_two.begin(), from_two.end());
   EXPECT_EQ(from_one, (std::vector<Text>{u"a", u"b", u"c"}));
   EXPECT_EQ(from_two, (std::vector<Text>{u"x", u"y"}));
 }

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/cli/capture_command.h"
 #include "app/cli/progress_line.h"
+#include "app/companions.h"
 #include "create/creation_run.h"
 #include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
@@ -13,6 +15,7 @@
 #include "filelist/list_commands.h"
 #include "platform/console/console_ui.h"
 #include "platform/failure.h"
+#include "platform/file_queries.h"
 #include "platform/native_path.h"
 #include "platform/settings_store.h"
 
@@ -25,6 +28,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] FILE...\n"
+    "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force]\n"
     "Creates every folder that the folder-list FILEs name, one path per line, missing\n"
     "parents first, reading all files before creating anything.\n"
     "\n"
@@ -44,10 +48,25 @@ constexpr char kUsage[] =
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
+    "--capture DIR creates nothing: it writes a folder list naming DIR and every folder\n"
+    "below it, level by level, to standard output:\n"
+    "  --as ROOT      name DIR as ROOT in the list: C:\\copy gives Windows paths (CR LF\n"
+    "                 line ends), /srv/copy POSIX paths; DIR's own full path without it\n"
+    "  --utf16        write UTF-16 with a byte-order mark instead of UTF-8\n"
+    "  --output FILE  write the list to FILE instead\n"
+    "  --force        replace FILE when it exists\n"
+    "  --all          enter hidden folders too\n"
+    "A folder whose name the list cannot carry as it is (? < > ' \" \\, a line break, a\n"
+    "trailing space; for Windows paths also : * | control characters, a trailing dot,\n"
+    "device names, names that differ only in case) is left out with what it holds and\n"
+    "named on standard error.\n"
+    "\n"
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
     "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
     "is not a folder list (nothing was created); 64 wrong usage. With --list-files: 0,\n"
-    "or 1 when a folder could not be listed. --dry-run exits as the run would.\n";
+    "or 1 when a folder could not be listed. With --capture: 0; 1 some folders are left\n"
+    "out or could not be listed, or FILE could not be written; 64 nothing was done (also\n"
+    "when FILE exists and --force was not given). --dry-run exits as the run would.\n";
 
 struct Options {
   bool dry_run = false;
@@ -55,6 +74,7 @@ struct Options {
   std::optional<Text> extension;
   PathResolver resolver;
   std::vector<Text> files;
+  CaptureOptions capture;
 };
 
 int UsageError(std::ostream& err, const std::string& reason) {
@@ -69,8 +89,7 @@ std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* res
       ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z'));
   if (!letter || value.size() == 2) return "--drive takes X=DIR, such as C=/srv/c-drive";
   const Text folder = FromUtf8(value.substr(2));
-  const auto stat = fs.Stat(folder);
-  if (!stat || !(stat->attributes & kAttrDirectory)) {
+  if (!IsFolder(fs, folder)) {
     return "--drive " + value + ": " + value.substr(2) + " is not a folder";
   }
   resolver->MapDrive(static_cast<char16_t>(value[0]), folder);
@@ -128,17 +147,6 @@ class PrintedList : public FileList {
   size_t count_ = 0;
 };
 
-// A folder named with closing separators ("lists/", as shell completion writes it) is the
-// same folder without them; a root keeps its own.
-Text WithoutClosingSeparators(Text path) {
-  auto is_root = [](const Text& p) { return p.size() == 3 && p[1] == u':'; };
-  while (path.size() > 1 && (path.back() == u'/' || path.back() == kNativeSeparator) &&
-         !is_root(path)) {
-    path.pop_back();
-  }
-  return path;
-}
-
 // The file list that the FILE arguments stand for, built as the window builds it: a folder
 // as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
 // Folder"; anything else as given, so the creation run reports what cannot be read.
@@ -147,8 +155,7 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
   int reports = 0;
   for (const Text& argument : options.files) {
     Text path = argument;
-    const auto stat = context.fs.Stat(path);
-    if (stat && (stat->attributes & kAttrDirectory)) path = WithoutClosingSeparators(path);
+    if (IsFolder(context.fs, path)) path = TrimClosingSeparators(path);
     bool folder = false;
     try {
       folder = IsDroppedFolder(context.fs, path);
@@ -190,6 +197,19 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
       options.dry_run = true;
     } else if (arg == "--list-files") {
       options.list_files = true;
+    } else if (IsOption(arg, "--capture") || IsOption(arg, "--as") || IsOption(arg, "--output")) {
+      const std::string name = arg.substr(0, arg.find('='));
+      std::string value;
+      const std::string problem = OptionValue(args, &i, name, &value);
+      if (!problem.empty() || value.empty()) return UsageError(err, name + " needs a value");
+      auto& field = name == "--capture" ? options.capture.folder
+                    : name == "--as"    ? options.capture.root
+                                        : options.capture.output;
+      field = FromUtf8(value);
+    } else if (arg == "--utf16" || arg == "--all" || arg == "--force") {
+      (arg == "--utf16" ? options.capture.utf16
+       : arg == "--all" ? options.capture.hidden
+                        : options.capture.force) = true;
     } else if (IsOption(arg, "--ext")) {
       std::string value;
       const std::string problem = OptionValue(args, &i, "--ext", &value);
@@ -205,6 +225,17 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
     } else {
       return UsageError(err, "unknown option " + arg);
     }
+  }
+  const CaptureOptions& capture = options.capture;
+  if (capture.folder) {
+    if (!options.files.empty() || options.dry_run || options.list_files || options.extension ||
+        options.resolver.HasDrives()) {
+      return UsageError(err, "--capture takes no FILE and none of the creation's options");
+    }
+    return RunCapture(capture, fs, out, err);
+  }
+  if (capture.root || capture.output || capture.utf16 || capture.hidden || capture.force) {
+    return UsageError(err, "--as, --output, --utf16, --all and --force go with --capture");
   }
   if (options.files.empty()) return UsageError(err, "no FILE given");
 
@@ -230,8 +261,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
     out << line;
   });
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
-  CreationContext context{target, options.resolver, ui, shell,
-                          JoinNative(JoinNative(ProgramFolder(), u"Help"), u"index.html")};
+  CreationContext context{target, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
   // Only a real run on a terminal shows how far it has come: a dry run's folder list may
   // be on the same terminal.
   std::optional<ProgressLine> progress;

@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/capture_command.h"
 #include "app/cli/cli.h"
 #include "platform/native_file_system.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -37,6 +40,8 @@ int wmain(int argc, wchar_t** argv) {
     args.push_back(dirloom::ToUtf8(reinterpret_cast<const char16_t*>(argv[i])));
   }
   const Utf8Console console;
+  // A captured list goes out byte for byte: text mode would make its CR LF CR CR LF.
+  if (dirloom::IsCapture(args)) _setmode(_fileno(stdout), _O_BINARY);
   std::ios::sync_with_stdio(false);
   dirloom::NativeFileSystem fs;
   dirloom::CliConsole where;

@@ -2,19 +2,7 @@
 
 namespace dirloom {
 
-std::string TerminalText(const Text& text) {
-  Text lines;
-  lines.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r') {
-      lines.push_back(u'\n');
-      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    } else {
-      lines.push_back(text[i]);
-    }
-  }
-  return ToUtf8(lines);
-}
+std::string TerminalText(const Text& text) { return ToUtf8(WithLineBreaks(text, u"\n")); }
 
 Answer ConsoleUi::MessageBox(const Text& text, int style, const Text& caption) {
   const std::string body = TerminalText(text);

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/folder_rules.h"
@@ -176,48 +178,70 @@ class FolderReader {
 #endif
 };
 
+// One folder's matching entries, read whole when the listing starts and handed out in the
+// order a Windows folder lists them (the order getdents() gives is a hash order, which
+// would shuffle the file list). The names share one buffer and only indices are sorted,
+// so a folder of thousands of names costs no allocation per name.
 class FolderListing : public DirectoryListing {
  public:
-  FolderListing(std::string folder, Text pattern, uint32_t mask)
-      : folder_(std::move(folder)), pattern_(std::move(pattern)), mask_(mask) {}
-
-  FolderReader& reader() { return reader_; }
-
-  DirEntry* Next() override {
+  // Reads `folder` (ending with "/"); returns 0, or the errno of a folder that cannot be
+  // opened. A read error ends the folder: what was read stays read.
+  int Read(const std::string& folder, const Text& pattern, uint32_t mask) {
+    FolderReader reader;
+    if (!reader.Open(folder.c_str())) return errno;
     std::string_view name;
     unsigned char type;
-    while (reader_.Read(&name, &type)) {
+    Text text;                  // each name in turn, converted into the same room
+    std::string path = folder;  // for the few entries whose kind the listing leaves open
+    while (reader.Read(&name, &type)) {
       if (name == "." || name == "..") continue;
       const bool known = type == DT_DIR || type == DT_REG;
       uint32_t attributes = type == DT_DIR ? kAttrDirectory : kAttrArchive;
       if (IsHiddenName(name)) attributes |= kAttrHidden;
       // When the listing already tells the kind, entries the mask leaves out are dropped
       // before their name is converted and matched.
-      if (known && !PassesMask(attributes, mask_)) continue;
-      // Converted into a buffer that is used again for every name: most are not taken.
-      FromUtf8(name, &name_);
-      if (!MatchesPattern(name_, pattern_)) continue;
+      if (known && !PassesMask(attributes, mask)) continue;
+      FromUtf8(name, &text);
+      if (!MatchesPattern(text, pattern)) continue;
       if (!known) {
         // Links, unknown types and special files need a look at the entry itself.
-        const auto st = StatNative(folder_ + std::string(name), name);
+        path.resize(folder.size());
+        path.append(name);
+        const auto st = StatNative(path, name);
         if (!st) continue;  // gone since it was listed
         attributes = st->attributes;
         if (IsHiddenName(name)) attributes |= kAttrHidden;
-        if (!PassesMask(attributes, mask_)) continue;
+        if (!PassesMask(attributes, mask)) continue;
       }
-      entry_.name = name_;
-      entry_.attributes = attributes;
-      return &entry_;
+      found_.push_back({names_.size(), static_cast<uint32_t>(text.size()), attributes});
+      names_ += text;
     }
-    return nullptr;
+    std::sort(found_.begin(), found_.end(),
+              [this](const Found& a, const Found& b) { return NameBefore(View(a), View(b)); });
+    return 0;
+  }
+
+  DirEntry* Next() override {
+    if (next_ == found_.size()) return nullptr;
+    const Found& found = found_[next_++];
+    entry_.name.assign(View(found));
+    entry_.attributes = found.attributes;
+    return &entry_;
   }
 
  private:
-  FolderReader reader_;
-  std::string folder_;  // ends with "/"
-  Text pattern_;
-  uint32_t mask_;
-  Text name_;
+  struct Found {
+    size_t offset;  // into names_
+    uint32_t length;
+    uint32_t attributes;
+  };
+  TextView View(const Found& found) const {
+    return TextView(names_).substr(found.offset, found.length);
+  }
+
+  Text names_;  // every taken name, one after the other
+  std::vector<Found> found_;
+  size_t next_ = 0;
   DirEntry entry_;
 };
 
@@ -242,10 +266,11 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
     if (!st || !PassesMask(st->attributes, mask)) return std::make_unique<EmptyListing>();
     return std::make_unique<SingleListing>(DirEntry{text_pattern, st->attributes});
   }
-  auto listing = std::make_unique<FolderListing>(folder, text_pattern, mask);
-  if (!listing->reader().Open(folder.c_str())) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::make_unique<EmptyListing>();
-    throw Failure(u"Cannot list the folder \"" + FromUtf8(folder) + u"\": " + ErrnoText(errno));
+  auto listing = std::make_unique<FolderListing>();
+  const int error = listing->Read(folder, text_pattern, mask);
+  if (error == ENOENT || error == ENOTDIR) return std::make_unique<EmptyListing>();
+  if (error != 0) {
+    throw Failure(u"Cannot list the folder \"" + FromUtf8(folder) + u"\": " + ErrnoText(error));
   }
   return listing;
 }

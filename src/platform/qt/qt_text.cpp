@@ -2,11 +2,6 @@
 
 namespace dirloom {
 
-QString DisplayLines(const Text& text) {
-  QString lines = ToQString(text);
-  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return lines;
-}
+QString DisplayLines(const Text& text) { return ToQString(WithLineBreaks(text, u"\n")); }
 
 }  // namespace dirloom

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/native_path.h"
 #include "platform/qt/qt_text.h"
 
 namespace dirloom {
@@ -39,14 +40,8 @@ QMessageBox::Icon IconOf(int style) {
   }
 }
 
-QString NativeFolder(const QString& folder) {
-  QString native = QDir::toNativeSeparators(folder);
-  // A root keeps its closing separator; any other folder has none.
-  while (native.size() > 1 && native.endsWith(QDir::separator()) &&
-         !(native.size() == 3 && native[1] == QLatin1Char(':'))) {
-    native.chop(1);
-  }
-  return native;
+Text NativeFolder(const QString& folder) {
+  return TrimClosingSeparators(FromQString(QDir::toNativeSeparators(folder)));
 }
 
 }  // namespace
@@ -89,7 +84,7 @@ Text QtUi::OpenFileDialog(const OpenFileDialogRequest& request) {
 
 Text QtUi::BrowseFolder(const Text& prompt) {
   const QString folder = QFileDialog::getExistingDirectory(window_, DisplayLines(prompt));
-  return folder.isEmpty() ? Text() : FromQString(NativeFolder(folder));
+  return folder.isEmpty() ? Text() : NativeFolder(folder);
 }
 
 void QtUi::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -118,7 +113,7 @@ QString QtFileFilter(const Text& filter) {
 Text OpenFileResult(const QStringList& picked) {
   if (picked.isEmpty()) return Text();
   if (picked.size() == 1) return FromQString(QDir::toNativeSeparators(picked.front()));
-  Text result = FromQString(NativeFolder(QFileInfo(picked.front()).absolutePath()));
+  Text result = NativeFolder(QFileInfo(picked.front()).absolutePath());
   for (const QString& path : picked) {
     result += u'\0';
     result += FromQString(QFileInfo(path).fileName());

@@ -5,26 +5,34 @@
 namespace dirloom {
 
 void WindowPointer::SetKind(int kind) {
-  if (kind == kind_) return;
-  if (kind_ == kPointerHourglass) ReleaseControls();
-  kind_ = kind;
-  switch (kind) {
-    case kPointerHourglass:
-      window_->setCursor(Qt::WaitCursor);
-      HoldBusyCursorOnControls();
-      break;
-    case kPointerCustom:
-      window_->setCursor(custom_.value_or(QCursor(Qt::ArrowCursor)));
-      break;
-    default:
-      window_->unsetCursor();
-      break;
-  }
+  if (kind == state_.kind()) return;
+  if (state_.Shape() == PointerShape::kHourglass) ReleaseControls();
+  state_.SetKind(kind);
+  Show();
 }
 
 void WindowPointer::SetCustomImage(std::optional<QCursor> cursor) {
   custom_ = std::move(cursor);
-  if (kind_ == kPointerCustom) window_->setCursor(custom_.value_or(QCursor(Qt::ArrowCursor)));
+  state_.SetHasImage(custom_.has_value());
+  if (state_.kind() == kPointerCustom) Show();
+}
+
+void WindowPointer::Show() {
+  switch (state_.Shape()) {
+    case PointerShape::kHourglass:
+      window_->setCursor(Qt::WaitCursor);
+      HoldBusyCursorOnControls();
+      break;
+    case PointerShape::kImage:
+      window_->setCursor(*custom_);
+      break;
+    case PointerShape::kArrow:
+      window_->setCursor(Qt::ArrowCursor);
+      break;
+    case PointerShape::kOwn:
+      window_->unsetCursor();
+      break;
+  }
 }
 
 // A control with a pointer of its own would show it instead of the window's hourglass.

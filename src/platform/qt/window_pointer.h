@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/pointer_state.h"
+
 namespace dirloom {
 
 // The pointer kind of a window, which governs the pointer over the window and all its
@@ -14,18 +16,19 @@ class WindowPointer {
  public:
   explicit WindowPointer(QWidget* window) : window_(window) {}
 
-  int kind() const { return kind_; }
+  int kind() const { return state_.kind(); }
   void SetKind(int kind);
 
   void SetCustomImage(std::optional<QCursor> cursor);
   bool has_custom_image() const { return custom_.has_value(); }
 
  private:
+  void Show();
   void HoldBusyCursorOnControls();
   void ReleaseControls();
 
   QWidget* window_;
-  int kind_ = 0;
+  PointerState state_;
   std::optional<QCursor> custom_;
   // Controls that carry a pointer of their own (a text box's I-beam), with that pointer,
   // while the hourglass covers them.

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/form/twips.h"
+#include "platform/text.h"
+
+namespace dirloom {
+
+// What the windows Form1 and Splash are, as data that each toolkit's window wires to
+// widgets: every control with its place in twips, its texts, font, keyboard order, pointer
+// cue and colours.
+
+enum class ControlKind { kPushButton, kListView, kFrame, kTextBox, kCheckBox, kImage };
+
+enum class ControlId {
+  kNone,  // as a parent: the window's client area
+  kPushButton1,
+  kPushButton2,
+  kPushButton3,
+  kPushButton4,
+  kPushButton5,
+  kPushButton6,
+  kListView1,
+  kFrame6,
+  kText2,
+  kImage1,
+  kCheck1,
+};
+
+struct Font {
+  TextView family;
+  double points = 0;
+  bool bold = false;
+  bool operator==(const Font&) const = default;
+};
+
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// A background and a text colour that reads on it. A window that paints a background of its
+// own also sets the text colour, so captions stay legible whatever the desktop's theme.
+struct Colours {
+  Rgb background;
+  Rgb text;
+};
+
+inline constexpr Colours kBlackOnWhite{{255, 255, 255}, {0, 0, 0}};
+
+// No pointer cue, no place in the keyboard order.
+inline constexpr int kNoCue = -1;
+inline constexpr int kNoTab = -1;
+
+struct ControlLayout {
+  ControlId id;
+  std::string_view name;  // "PushButton1"
+  ControlKind kind;
+  ControlId parent;  // kNone: the window's client area
+  TwipsRect rect;    // within the parent's client area; an image takes its picture's size
+  int tab;           // place in the keyboard order, 0 first
+  int cue;           // the pointer kind that moving over it asks for (the hourglass wins)
+  TextView text;     // the caption, or a text box's text before start-up
+  TextView tooltip;
+  Font font;
+  std::optional<Colours> colours;  // nothing: the system's own colours for its kind
+};
+
+struct WindowLayout {
+  std::string_view name;
+  TwipsSize client;  // of a splash: set by its picture at run time
+  Font font;
+  Colours colours;  // without the skin
+  int cue;          // moving over the window's own background
+  std::span<const ControlLayout> controls;
+};
+
+const WindowLayout& Form1Layout();
+const WindowLayout& SplashLayout();
+
+// The list's one column, added at start-up.
+inline constexpr TextView kListColumnHeading = u"Text File(s)";
+inline constexpr double kListColumnWidth = 7000;
+
+// The control's entry; throws std::out_of_range when the window has no such control.
+const ControlLayout& FindControl(const WindowLayout& window, ControlId id);
+// The control's place within the window's client area, through its parents.
+TwipsRect ClientRect(const WindowLayout& window, ControlId id);
+// The controls that take the keyboard focus, in their keyboard order.
+std::vector<ControlId> TabOrder(const WindowLayout& window);
+
+}  // namespace dirloom

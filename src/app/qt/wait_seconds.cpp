@@ -1,0 +1,20 @@
+#include "app/qt/wait_seconds.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <cmath>
+
+namespace dirloom {
+
+void WaitSeconds(double seconds) {
+  if (!(seconds > 0)) return;
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timer.start(static_cast<int>(std::lround(seconds * 1000)));
+  loop.exec();
+}
+
+}  // namespace dirloom

@@ -1,0 +1,223 @@
+#include "filelist/capture.h"
+
+#include <unordered_map>
+
+#include "create/list_path.h"
+#include "create/reading_pass.h"
+#include "filelist/add_folder.h"
+#include "platform/file_queries.h"
+#include "platform/native_path.h"
+#include "platform/pattern.h"
+
+namespace dirloom {
+namespace {
+
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+std::string Hex4(char16_t c) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex = "U+";
+  for (int shift = 12; shift >= 0; shift -= 4) hex.push_back(kDigits[(c >> shift) & 0xF]);
+  return hex;
+}
+
+// Windows reserves these names for devices, with any extension and trailing spaces.
+bool IsDeviceName(TextView name) {
+  TextView base = name.substr(0, name.find(u'.'));
+  while (!base.empty() && base.back() == u' ') base.remove_suffix(1);
+  Text upper;
+  for (const char16_t c : base) upper.push_back(c >= u'a' && c <= u'z' ? c - 32 : c);
+  if (upper == u"CON" || upper == u"PRN" || upper == u"AUX" || upper == u"NUL" ||
+      upper == u"CONIN$" || upper == u"CONOUT$") {
+    return true;
+  }
+  const bool port = upper.size() == 4 && (upper.starts_with(u"COM") || upper.starts_with(u"LPT"));
+  const char16_t digit = port ? upper[3] : 0;
+  return (digit >= u'0' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' ||
+         digit == u'\u00B3';
+}
+
+Text Folded(TextView name) {
+  Text folded(name);
+  for (char16_t& c : folded) c = FoldCase(c);
+  return folded;
+}
+
+}  // namespace
+
+std::string NameProblem(TextView name, PathForm form) {
+  const bool windows = form == PathForm::kWindows;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i];
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      if (c <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF) {
+        ++i;  // a pair is one character
+        continue;
+      }
+      return "holds half of a UTF-16 surrogate pair, which no list file can hold";
+    }
+    switch (c) {
+      case u'\n':
+        return "holds a line feed, which would end its line in the list";
+      case u'\r':
+        return "holds a carriage return, which the creation run removes";
+      case u'?':
+      case u'<':
+      case u'>':
+      case u'\'':
+      case u'"':
+        return "holds the character " + std::string(1, static_cast<char>(c)) +
+               ", which the creation run removes from paths";
+      case u'\\':
+        return "holds the character \\, which a list reads as a separator between folders";
+      case u':':
+      case u'*':
+      case u'|':
+        if (windows) {
+          return "holds the character " + std::string(1, static_cast<char>(c)) +
+                 ", which Windows does not allow in names";
+        }
+        break;
+      default:
+        if (windows && c < 0x20) {
+          return "holds the control character " + Hex4(c) + ", which Windows does not allow";
+        }
+    }
+  }
+  if (!name.empty() && name.back() == u' ') {
+    return "ends with a space, which the creation run trims from paths";
+  }
+  if (windows && !name.empty() && name.back() == u'.') {
+    return "ends with a dot, which Windows drops from names";
+  }
+  if (windows && IsDeviceName(name)) return "is reserved for a device on Windows";
+  return {};
+}
+
+ListRoot MakeListRoot(TextView root) {
+  ListRoot result;
+  const bool windows = HasDriveLetter(root);
+  const bool other_drive = root.size() >= 2 && root[1] == u':' && !windows;
+  if (!FirstLinePasses(root) || root[0] == 0xFEFF || other_drive ||
+      (windows && root.size() > 2 && !IsSeparator(root[2]))) {
+#ifdef _WIN32
+    result.problem = "it is not a full path with a drive letter, such as C:\\copy";
+#else
+    result.problem =
+        "it is not a full path: give one with a drive letter (C:\\copy) or one that starts "
+        "with /";
+#endif
+    return result;
+  }
+  result.form = windows ? PathForm::kWindows : PathForm::kPosix;
+  // "/" separates in both forms; "\" only in Windows paths, as elsewhere it is a name's.
+  const char16_t separator = windows ? u'\\' : u'/';
+  const auto separates = [&](char16_t c) { return c == u'/' || c == separator; };
+  result.text = windows ? Text(root.substr(0, 2)) : Text();
+  size_t start = windows ? 2 : 0;
+  while (start < root.size()) {
+    size_t end = start;
+    while (end < root.size() && !separates(root[end])) ++end;
+    const TextView name = root.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    const std::string quoted = "the name \"" + ToUtf8(name) + "\" ";
+    if (name == u"." || name == u"..") {
+      result.problem = quoted + "stands for another folder; name the folder itself";
+    } else if (const std::string problem = NameProblem(name, result.form); !problem.empty()) {
+      result.problem = quoted + problem;
+    }
+    if (!result.problem.empty()) return result;
+    result.text.append(1, separator).append(name);
+  }
+  if (windows && result.text.size() == 2) result.text.push_back(separator);
+  if (result.text.empty()) {
+    result.problem = "it is the root of the system, which a list cannot name";
+  }
+  return result;
+}
+
+CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListRoot& root,
+                         bool hidden) {
+  CapturedList result;
+  const Text start =
+      !folder.empty() && IsSeparator(folder.back()) ? folder : folder + kNativeSeparator;
+  // The names already taken in the folder being listed, by their folded form: Windows takes
+  // names that differ only in letter case for one folder. A folder's listing is never
+  // interrupted by another's, so one folder's names come together.
+  Text siblings_of;
+  std::unordered_map<Text, Text> siblings;
+  SubfolderRule rule;
+  if (hidden) rule.mask |= kListHidden | kListSystem;
+  rule.enter = [&](const Text& parent, const Text& name) {
+    std::string problem = NameProblem(name, root.form);
+    if (problem.empty() && name.find(kReplacementCharacter) != Text::npos) {
+      // A name in another encoding than UTF-8 comes back with U+FFFD in it, and that text
+      // names no folder at all.
+      if (!IsFolder(fs, parent + name)) {
+        problem = "is not valid UTF-8, so no list can name it";
+      }
+    }
+    if (problem.empty() && root.form == PathForm::kWindows) {
+      if (parent != siblings_of) {
+        siblings_of = parent;
+        siblings.clear();
+      }
+      const auto [taken, fresh] = siblings.emplace(Folded(name), name);
+      if (!fresh) {
+        problem = "differs only in letter case from \"" + ToUtf8(taken->second) +
+                  "\" beside it, which Windows takes for the same folder";
+      }
+    }
+    if (!problem.empty()) result.left_out.push_back({parent + name, "the name " + problem});
+    return problem.empty();
+  };
+  std::vector<Text> folders{start};
+  std::vector<UnlistedFolder> unlisted;
+  CollectSubfolders(fs, ui, folders, true, unlisted, rule);
+  for (UnlistedFolder& entry : unlisted) {
+    if (entry.folder.size() > 1) entry.folder.pop_back();  // the closing separator
+    result.left_out.push_back({std::move(entry.folder), ToUtf8(entry.reason), true});
+  }
+
+  const char16_t separator = root.form == PathForm::kWindows ? u'\\' : u'/';
+  const bool joined = IsSeparator(root.text.back());  // a drive's root: "C:\"
+  result.paths.reserve(folders.size());
+  result.paths.push_back(root.text);
+  for (size_t i = 1; i < folders.size(); ++i) {
+    const TextView below(folders[i].data() + start.size(), folders[i].size() - start.size() - 1);
+    Text& path = result.paths.emplace_back(root.text);
+    if (!joined) path.push_back(separator);
+    for (const char16_t c : below) path.push_back(c == kNativeSeparator ? separator : c);
+  }
+  return result;
+}
+
+std::string EncodeList(const std::vector<Text>& paths, PathForm form, bool utf16) {
+  const TextView line_end = form == PathForm::kWindows ? u"\r\n" : u"\n";
+  std::string bytes;
+  if (utf16) {
+    bytes = "\xFF\xFE";
+    const auto put = [&bytes](TextView text) {
+      for (const char16_t c : text) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+      }
+    };
+    for (const Text& path : paths) {
+      put(path);
+      put(line_end);
+    }
+    return bytes;
+  }
+  std::string line;
+  for (const Text& path : paths) {
+    ToUtf8(path, &line);
+    bytes.append(line).append(ToUtf8(line_end));
+  }
+  return bytes;
+}
+
+}  // namespace dirloom
