@@ -40,36 +40,13 @@ constexpr bool kPathPastLimit = true;
 // The folder names of the lists: case variants, names the system changes or refuses,
 // names at and past the length limits, a file's name, "." and "..".
 std::vector<std::string> ListNames() {
-  return {"a",
-          "A",
-          "b",
-          "Case",
-          "CASE",
-          "case",
-          "x y",
-          "file",
-          "new",
-          "\xC3\xA9",
-          "\xC3\x89",
-          "dot.",
-          "sp ",
-          "d. s",
-          "dots..",
-          "...",
-          "nul",
-          "nul.txt",
-          "CON",
-          "com1.log",
-          "LPT9",
-          "bar|x",
-          "q:x",
-          "st*r",
-          "tab\t",
-          std::string(255, 'L'),
-          std::string(256, 'L'),
-          std::string(300, 'L'),
-          ".",
-          ".."};
+  std::vector<std::string> names{"x y", "sp ", "d. s", "tab\t"};
+  for (const size_t length : {255, 256, 300}) names.emplace_back(length, 'L');
+  std::istringstream words(
+      "a A b Case CASE case file new \xC3\xA9 \xC3\x89 dot. dots.. ... nul nul.txt CON com1.log "
+      "LPT9 bar|x q:x st*r . ..");
+  for (std::string word; words >> word;) names.push_back(word);
+  return names;
 }
 
 class RandomList {
