@@ -5,6 +5,9 @@ WORK/create.lst  100,000 lines, 3 levels below WORK/t (101,010 folders in all)
 WORK/deep.lst    10,000 lines, 20 levels below WORK/d (11,900 folders in all)
 WORK/big.lst     1,000,000 lines: the create list nine times over, then once more
                  under WORK/t/new, which does not exist
+WORK/new.lst     1,000,001 lines, every one a new folder: WORK/new/first, then
+                 new/dirDD/subSSS/leafLLLL relative to WORK (about 23 MiB, so the memory
+                 limit is as tight as for lists of short lines)
 WORK/scan/       100,000 files in 5,000 folders: mixed extensions and letter case,
                  names with "~", hidden files and hidden folders
 """
@@ -17,6 +20,13 @@ def leaf_paths(root):
         for s in range(100):
             for leaf in range(100):
                 yield f"{root}/dir{d:02}/sub{s:03}/leaf{leaf:03}\n"
+
+
+def new_paths():
+    for d in range(10):
+        for s in range(100):
+            for leaf in range(1000):
+                yield f"new/dir{d:02}/sub{s:03}/leaf{leaf:04}\n"
 
 
 def deep_paths(root):
@@ -64,6 +74,9 @@ def main():
         for _ in range(9):
             f.writelines(leaf_paths(f"{work}/t"))
         f.writelines(leaf_paths(f"{work}/t/new"))
+    with open(os.path.join(work, "new.lst"), "w") as f:
+        f.write(f"{work}/new/first\n")
+        f.writelines(new_paths())
     make_scan_tree(os.path.join(work, "scan"))
 
 

@@ -1,23 +1,24 @@
-// Folder paths from lists: arbitrary text through PathResolver (drive C: mapped) and
-// FolderExists / CreateFolderPath against an in-memory folder tree.
+// Folder paths from lists: arbitrary text through PathResolver (drive C: mapped, the current
+// folder "/cwd") and FolderExists / CreateFolderPath against an in-memory folder tree.
 //
 // Input: the first byte chooses how drive C: is mapped; the rest are UTF-16 code units, low
 // byte first, so NULs, lone surrogates and every separator can appear.
 //
 // Properties checked for every input:
 // - nothing crashes or hangs (the sanitizers and libFuzzer's timeout watch);
-// - a path holding U+0000, a UNC path and a path on an unmapped drive never reach the file
-//   system;
+// - an empty path, a path holding U+0000, a UNC path and a path on an unmapped drive never
+//   reach the file system;
 // - a path on drive C: resolves under the mapped folder, and every path the file system sees
-//   for it lies under that folder; a rooted path resolves, and stays, under "/"; resolved
-//   drive and rooted paths hold no empty, "." or ".." names;
+//   for it lies under that folder; a rooted or relative path resolves, and stays, under "/";
+//   resolved paths hold no empty, "." or ".." names;
 // - the parent chain shrinks: at most two creation attempts per name of the path;
 // - every folder created has an existing parent, and what existed before is unchanged;
 // - the closing report agrees with the disk: "exists at end" is FolderExists afterwards,
 //   and a folder that does not exist always comes with a reason;
 // - a drive or rooted path with no ".." and no file on its way, short enough for the
 //   system, ends as an existing folder;
-// - a dry run over the same tree announces exactly the folders the real run creates.
+// - a dry run over the same tree announces exactly the folders the real run creates, and
+//   ends with the same result and reason.
 
 #include <cstddef>
 #include <cstdint>
@@ -93,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   PathResolver resolver;
+  resolver.SetCurrentFolder(u"/cwd");
   // The mapped folder may be given with a closing separator; both must behave alike.
   resolver.MapDrive((config & 1) ? u'c' : u'C',
                     (config & 2) ? Text(kDriveFolder) + u"/" : Text(kDriveFolder));
@@ -102,16 +104,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool drive = dirloom::HasDriveLetter(path);
   const bool drive_c = drive && (path[0] == u'C' || path[0] == u'c');
   const bool rooted = !drive && !unc && !path.empty() && IsSeparator(path[0]);
+  const bool relative = !drive && !unc && !path.empty() && !rooted;
 
   const PathResolver::Result resolved = resolver.Resolve(path);
-  if (has_nul || unc) {
+  if (has_nul || unc || path.empty()) {
     FUZZ_CHECK(resolved.status == PathResolver::Status::kInvalid);
   } else if (drive && !drive_c) {
     FUZZ_CHECK(resolved.status == PathResolver::Status::kUnmappedDrive);
   } else {
     FUZZ_CHECK(resolved.status == PathResolver::Status::kOk);
     if (drive_c) CheckNormalised(resolved.native, kDriveFolder);
-    if (rooted) CheckNormalised(resolved.native, u"/");
+    if (rooted || relative) CheckNormalised(resolved.native, u"/");
   }
   if (resolved.status != PathResolver::Status::kOk) FUZZ_CHECK(!resolved.reason.empty());
 
@@ -123,10 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateReport report;
   dirloom::CreateFolderPath(context, path, &report);
 
-  if (has_nul || unc || (drive && !drive_c)) FUZZ_CHECK(fs.seen.empty());
+  if (has_nul || unc || path.empty() || (drive && !drive_c)) FUZZ_CHECK(fs.seen.empty());
   for (const Text& seen : fs.seen) {
     if (drive_c) FUZZ_CHECK(Under(seen, kDriveFolder));
-    if (rooted) FUZZ_CHECK(!seen.empty() && seen[0] == u'/');
+    if (rooted || relative) FUZZ_CHECK(!seen.empty() && seen[0] == u'/');
   }
   // Names after the drive, which the first one would otherwise carry ("C:file").
   const std::vector<TextView> names = Names(drive ? TextView(path).substr(2) : TextView(path));
@@ -142,9 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(report.exists_at_end == exists);
   if (!exists) FUZZ_CHECK(!report.reason.empty());
 
-  // Within the system's limits; the dry run does not know them.
-  bool fits = resolved.status == PathResolver::Status::kOk &&
-              dirloom::ToUtf8(resolved.native).size() < 4000;
+  // Within the system's limits.
+  const std::string utf8 = dirloom::ToUtf8(resolved.native);
+  bool fits = resolved.status == PathResolver::Status::kOk && utf8.size() < 4000 &&
+              dirloom::FromUtf8(utf8) == resolved.native;  // no half of a surrogate pair
   bool plain = drive_c || rooted;
   for (const TextView name : names) {
     if (dirloom::ToUtf8(name).size() > MemoryFileSystem::kNameMax) fits = false;
@@ -153,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (plain && fits) FUZZ_CHECK(exists);
 
   // The dry run, on a fresh copy of the tree, must name what the real run made.
-  if ((drive_c || rooted) && fits) {
+  {
     MemoryFileSystem fresh;
     Populate(&fresh);
     std::set<Text> announced;
@@ -164,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(fresh.created.empty());
     FUZZ_CHECK(announced == std::set<Text>(fs.created.begin(), fs.created.end()));
     FUZZ_CHECK(dry_report.exists_at_end == report.exists_at_end);
+    FUZZ_CHECK(dry_report.reason == report.reason);
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "fuzz_check.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/folder_rules.h"
 
 namespace dirloom::fuzz {
 
@@ -46,12 +47,16 @@ class MemoryFileSystem : public FileSystem {
   CreateOutcome CreateFolder(const Text& path) override {
     seen.push_back(path);
     ++create_calls;
+    // What the POSIX file system refuses before asking the system.
+    std::string refusal = PosixFolderRefusal(path);
+    if (!refusal.empty()) return {CreateStatus::kFailed, std::move(refusal)};
     Walk walk = WalkPath(path);
     if (walk.status == CreateStatus::kPathNotFound) {
-      return {CreateStatus::kPathNotFound, "No such file or directory"};
+      return {CreateStatus::kPathNotFound,
+              walk.through_file ? NotAFolderWords() : NoSuchFolderWords()};
     }
     if (walk.status == CreateStatus::kFailed) return {CreateStatus::kFailed, "File name too long"};
-    if (entries_.count(walk.key)) return {CreateStatus::kAlreadyExists, "File exists"};
+    if (entries_.count(walk.key)) return {CreateStatus::kAlreadyExists, AlreadyExistsWords()};
     const auto parent = entries_.find(ParentKey(walk.key));
     // The walk has checked the parent already; a new folder never hangs in the air.
     FUZZ_CHECK(parent != entries_.end() && parent->second);
@@ -90,6 +95,7 @@ class MemoryFileSystem : public FileSystem {
   struct Walk {
     CreateStatus status = CreateStatus::kCreated;  // kCreated: `key` names the path
     Text key;
+    bool through_file = false;  // kPathNotFound because a name on the way is a file
   };
 
   static Text ParentKey(const Text& key) {
@@ -126,7 +132,7 @@ class MemoryFileSystem : public FileSystem {
       }
       const bool last = i + 1 == names.size();
       if (!last || name == u"." || name == u"..") {
-        if (!IsFolder(key)) return {CreateStatus::kPathNotFound, {}};
+        if (!IsFolder(key)) return {CreateStatus::kPathNotFound, {}, entries_.count(key) != 0};
       }
     }
     return {CreateStatus::kCreated, key};

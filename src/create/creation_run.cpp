@@ -7,6 +7,7 @@
 #include "create/read_text_file.h"
 #include "create/reading_pass.h"
 #include "platform/error_report.h"
+#include "platform/native_path.h"
 
 namespace dirloom {
 namespace {
@@ -80,16 +81,28 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   }
   result.collected = collected.size();
 
-  // Creation pass, in the order the paths were gathered.
-  FolderContext folders{context.fs, context.resolver};
+  // Creation pass, in the order the paths were gathered. Relative lines all go under the
+  // folder that is current as it starts.
+  PathResolver resolver = context.resolver;
+  if (resolver.current_folder().empty()) resolver.SetCurrentFolder(CurrentFolder());
+  FolderContext folders{context.fs, resolver};
+  PathResolver::Result& resolved = folders.resolved;
   Text path;  // one buffer for every line
+  if (context.progress != nullptr) context.progress->Update(0, collected.size());
   for (size_t k = 0; k < collected.size(); ++k) {
     CleanPath(collected[k], &path);
-    if (FolderExists(folders, path)) continue;
-    CreateReport report;
-    CreateFolderPath(folders, path, &report);
-    if (!report.exists_at_end) result.failures.push_back({path, std::move(report.reason)});
+    resolver.Resolve(path, &resolved);
+    if (!ResolvedFolderExists(folders)) {
+      CreateReport report;
+      CreateResolvedFolderPath(folders, &report);
+      if (!report.exists_at_end) {
+        const bool named = resolved.status == PathResolver::Status::kOk;
+        result.failures.push_back({named ? resolved.native : path, std::move(report.reason)});
+      }
+    }
+    if (context.progress != nullptr) context.progress->Update(k + 1, collected.size());
   }
+  if (context.progress != nullptr) context.progress->Finish();
 
   if (entries.empty()) context.ui.MessageBox(u"No files added.", kStyleOk);
   context.ui.MessageBox(DoneMessage(result.failures), kStyleOk);

@@ -11,16 +11,27 @@
 
 namespace dirloom {
 
+// Hears how far the creation pass has come.
+class CreationProgress {
+ public:
+  virtual ~CreationProgress() = default;
+  // `done` of the `total` collected paths have been handled; called once with 0 first.
+  virtual void Update(size_t done, size_t total) = 0;
+  // The pass is over, before the closing message.
+  virtual void Finish() = 0;
+};
+
 struct CreationContext {
   FileSystem& fs;
   const PathResolver& resolver;
   Ui& ui;
   Shell& shell;
-  Text help_address;  // the help page, offered with the format guidance
+  Text help_address;                     // the help page, offered with the format guidance
+  CreationProgress* progress = nullptr;  // the window shows none
 };
 
 struct FolderFailure {
-  Text path;
+  Text path;  // the folder as the system names it; the list's text when it names none
   std::string reason;
 };
 

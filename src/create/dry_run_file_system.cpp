@@ -1,27 +1,36 @@
 #include "create/dry_run_file_system.h"
 
+#include "platform/folder_rules.h"
+
 namespace dirloom {
 namespace {
 
-bool IsNativeSeparator(char16_t c) {
+size_t LastSeparator(const Text& path) {
 #ifdef _WIN32
-  return c == u'\\' || c == u'/';
+  return path.find_last_of(u"\\/");
 #else
-  return c == u'/';
+  return path.rfind(u'/');
 #endif
-}
-
-// The same folder written without closing separators, so "a/b/" and "a/b" are one key.
-Text Key(const Text& path) {
-  size_t end = path.size();
-  while (end > 1 && IsNativeSeparator(path[end - 1])) --end;
-  return path.substr(0, end);
 }
 
 }  // namespace
 
+DryRunFileSystem::DryRunFileSystem(FileSystem& real, Listener on_create)
+    : real_(real),
+      on_create_(std::move(on_create)),
+      no_such_folder_(NoSuchFolderWords()),
+      not_a_folder_(NotAFolderWords()),
+      already_exists_(AlreadyExistsWords()) {}
+
 std::optional<FileStat> DryRunFileSystem::Stat(const Text& path) {
-  if (noted_.count(Key(path))) return FileStat{kAttrDirectory, 0};
+  switch (noted_.Find(path)) {
+    case NotedFolders::Found::kNoted:
+      return FileStat{kAttrDirectory, 0};
+    case NotedFolders::Found::kBelowNoted:  // the system has nothing there yet
+      return std::nullopt;
+    case NotedFolders::Found::kNotNoted:
+      break;
+  }
   return real_.Stat(path);
 }
 
@@ -30,20 +39,19 @@ std::unique_ptr<DirectoryListing> DryRunFileSystem::List(const Text& path, uint3
 }
 
 CreateOutcome DryRunFileSystem::CreateFolder(const Text& path) {
-  const Text key = Key(path);
-  if (key.empty()) return {CreateStatus::kPathNotFound, "No such file or directory"};
-  if (Stat(key)) return {CreateStatus::kAlreadyExists, "File exists"};
-  size_t separator = key.size();
-  while (separator > 0 && !IsNativeSeparator(key[separator - 1])) --separator;
-  if (separator > 0) {
-    const Text parent = Key(key.substr(0, separator));
-    const auto parent_stat = Stat(parent);
-    if (!parent_stat || !(parent_stat->attributes & kAttrDirectory)) {
-      return {CreateStatus::kPathNotFound, "No such file or directory"};
-    }
-  }
-  noted_.insert(key);
-  if (on_create_) on_create_(key);
+  std::string refusal = FolderRefusal(path);
+  if (!refusal.empty()) return {CreateStatus::kFailed, std::move(refusal)};
+  const size_t separator = LastSeparator(path);
+  if (separator == Text::npos) return {CreateStatus::kPathNotFound, no_such_folder_};
+  // The parent of "/x" is "/", that of "C:\x" is "C:\".
+  const bool root = separator == 0 || (separator == 2 && path[1] == u':');
+  parent_.assign(path, 0, root ? separator + 1 : separator);
+  const auto parent = Stat(parent_);
+  if (!parent) return {CreateStatus::kPathNotFound, no_such_folder_};
+  if (!(parent->attributes & kAttrDirectory)) return {CreateStatus::kPathNotFound, not_a_folder_};
+  if (Stat(path)) return {CreateStatus::kAlreadyExists, already_exists_};
+  if (!noted_.Note(path)) return {CreateStatus::kAlreadyExists, already_exists_};
+  if (on_create_) on_create_(path);
   return {CreateStatus::kCreated, {}};
 }
 

@@ -1,149 +1,157 @@
 #include "create/folder_path.h"
 
-#include <vector>
+#include "platform/native_path.h"
 
 namespace dirloom {
 namespace {
 
-// Each step up resolves the whole remaining text, so a hostile line (a million "\y\.."
-// past a file) would keep the walk going for hours. No folder a system can make needs more:
-// a name and a separator a level fill the 4096 bytes of a POSIX path at 2048 levels, and
-// 2048 steps over such a path read 8M characters.
+// A path of thousands of missing levels (which only a hostile line has) would cost two
+// attempts over its whole length per level. No folder a system can make needs more: a name
+// and a separator a level fill the 4096 bytes of a POSIX path at 2048 levels.
 constexpr size_t kMaxMissingLevels = 2048;
 constexpr size_t kMaxWalkText = size_t{1} << 23;
 
-CreateOutcome Attempt(FolderContext& context, TextView path) {
-  PathResolver::Result& resolved = context.resolved;
-  context.resolver.Resolve(path, &resolved);
-  switch (resolved.status) {
-    case PathResolver::Status::kOk:
-      if (HasDriveLetter(path) &&
-          resolved.native == context.resolver.Resolve(path.substr(0, 2)).native) {
-        // A drive's own folder is never made, as no drive root can be: when it has gone,
-        // the drive has gone.
-        const auto stat = context.fs.Stat(resolved.native);
-        if (stat && (stat->attributes & kAttrDirectory)) {
-          return {CreateStatus::kAlreadyExists, "File exists"};
-        }
-        return {CreateStatus::kPathNotFound,
-                "the folder of drive " + ToUtf8(path.substr(0, 2)) + " is missing"};
-      }
-      return context.fs.CreateFolder(resolved.native);
-    case PathResolver::Status::kUnmappedDrive:  // like a drive that does not exist
-      return {CreateStatus::kPathNotFound, std::move(resolved.reason)};
-    case PathResolver::Status::kInvalid:
-      break;
-  }
-  return {CreateStatus::kFailed, std::move(resolved.reason)};
+// Tries to create the first `end` units of the resolved path.
+CreateOutcome Attempt(FolderContext& context, size_t end) {
+  const Text& native = context.resolved.native;
+  if (end == native.size()) return context.fs.CreateFolder(native);
+  context.attempt.assign(native, 0, end);
+  return context.fs.CreateFolder(context.attempt);
 }
 
-size_t LastSeparator(TextView path) { return path.find_last_of(u"\\/"); }
-
-// The parent of `path` (which holds a separator): the text before its last separator,
-// less any closing empty or "." names, which name the same folder again ("a\\\b" and
-// "a\.\.\b" both go up to "a"). Each step up resolves the whole text, so taking such runs
-// one name at a time made a line of a million separators take hours. A run is kept when
-// nothing would be left, for "\." is the root and "" is not.
-TextView ParentOf(TextView path) {
-  TextView parent = path.substr(0, LastSeparator(path));
-  while (true) {
-    const size_t separator = LastSeparator(parent);
-    if (separator == TextView::npos || separator == 0) return parent;
-    const TextView last = parent.substr(separator + 1);
-    if (!last.empty() && last != u".") return parent;
-    parent = parent.substr(0, separator);
-  }
+// True when the first `end` units of the resolved path name a folder.
+bool IsFolder(FolderContext& context, size_t end) {
+  context.attempt.assign(context.resolved.native, 0, end);
+  const auto stat = context.fs.Stat(context.attempt);
+  return stat && (stat->attributes & kAttrDirectory);
 }
 
-// True when the path is on a drive that is not there (unmapped, or whose root cannot be
-// read): every parent is on the same drive, so walking up could only fail once per level.
-bool DriveIsMissing(FolderContext& context, TextView path) {
-  const PathResolver::Result resolved = context.resolver.Resolve(path);
-  if (resolved.status == PathResolver::Status::kUnmappedDrive) return true;
-  if (resolved.status != PathResolver::Status::kOk || !HasDriveLetter(path)) return false;
-  const PathResolver::Result root = context.resolver.Resolve(Text(path.substr(0, 2)) + u'\\');
-  return root.status == PathResolver::Status::kOk && !context.fs.Stat(root.native);
+// Why nothing can be made below the resolved path's root, when that root is not there.
+std::string MissingRootReason(const PathResolver::Result& resolved) {
+  const std::string root = ToUtf8(TextView(resolved.native).substr(0, resolved.root));
+  const std::string drive = resolved.drive ? std::string(1, static_cast<char>(resolved.drive)) : "";
+  if (resolved.mapped) return "the folder of drive " + drive + ": is missing: " + root;
+  if (!drive.empty()) return "drive " + drive + ": does not exist";
+  return root + " cannot be reached";
+}
+
+// Why the folder at the first `end` units stops the path below it from being made.
+std::string BlockedBy(FolderContext& context, size_t end, const CreateOutcome& outcome) {
+  const std::string folder = ToUtf8(TextView(context.resolved.native).substr(0, end));
+  if (outcome.status == CreateStatus::kAlreadyExists) return "a file is in the way: " + folder;
+  return "the folder " + folder + " could not be created: " + outcome.reason;
+}
+
+// The walk of CreateFolderPath over the resolved path: sets whether the last attempt made a
+// folder, and the cause of a failure.
+bool Walk(FolderContext& context, bool* created_last, std::string* cause) {
+  const PathResolver::Result& resolved = context.resolved;
+  if (resolved.status != PathResolver::Status::kOk) {  // an unmapped drive is a missing one
+    *cause = resolved.reason;
+    return false;
+  }
+  const Text& native = resolved.native;
+  if (native.size() <= resolved.root) {
+    // A root is never made (no drive root can be): when it has gone, the drive has gone.
+    if (IsFolder(context, native.size())) return true;
+    *cause = MissingRootReason(resolved);
+    return false;
+  }
+  CreateOutcome outcome = Attempt(context, native.size());
+  if (outcome.status == CreateStatus::kCreated) {
+    *created_last = true;
+    return true;
+  }
+  // Some systems say "path not found" for a missing drive, others give another error.
+  if (outcome.status != CreateStatus::kAlreadyExists && !IsFolder(context, resolved.root)) {
+    *cause = MissingRootReason(resolved);
+    return false;
+  }
+  if (outcome.status != CreateStatus::kPathNotFound) {
+    *cause = std::move(outcome.reason);  // counts as done; the disk tells whether it is there
+    return true;
+  }
+
+  // Walk up while creation fails for want of a parent; then come back down, trying each
+  // folder once more, outermost first. A loop rather than recursion, so a path of
+  // thousands of names cannot exhaust the stack.
+  std::vector<size_t>& waiting = context.waiting;  // ends of the folders still to make
+  waiting.clear();
+  size_t end = native.size();
+  size_t walked = 0;
+  while (outcome.status == CreateStatus::kPathNotFound) {
+    const size_t separator = native.rfind(kNativeSeparator, end - 1);
+    if (separator == Text::npos || separator <= resolved.root) {
+      // Its parent is the root, which is there: the system will not make it.
+      *cause = waiting.empty() ? std::move(outcome.reason) : BlockedBy(context, end, outcome);
+      return false;
+    }
+    walked += end;
+    if (waiting.size() == kMaxMissingLevels || walked > kMaxWalkText) {
+      *cause = "too many folders are missing on the way to it";
+      return false;
+    }
+    waiting.push_back(end);
+    end = separator;
+    outcome = Attempt(context, end);
+  }
+  // The outermost attempt counts as done. When no folder stands there, nothing below it
+  // can be made, and that is why.
+  if (outcome.status != CreateStatus::kCreated && !IsFolder(context, end)) {
+    *cause = BlockedBy(context, end, outcome);
+  }
+  while (!waiting.empty()) {
+    end = waiting.back();
+    waiting.pop_back();
+    CreateOutcome second = Attempt(context, end);
+    *created_last = second.status == CreateStatus::kCreated;
+    if (*created_last) continue;
+    // Made by someone else meanwhile: the folders below it still have to be made.
+    if (second.status == CreateStatus::kAlreadyExists && !waiting.empty() &&
+        IsFolder(context, end)) {
+      continue;
+    }
+    if (cause->empty()) {
+      *cause = end == native.size() ? std::move(second.reason) : BlockedBy(context, end, second);
+    }
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-bool FolderExists(FolderContext& context, TextView path) {
-  PathResolver::Result& resolved = context.resolved;
-  context.resolver.Resolve(path, &resolved);
-  if (resolved.status != PathResolver::Status::kOk) return false;
-  const auto stat = context.fs.Stat(resolved.native);
+bool ResolvedFolderExists(FolderContext& context) {
+  if (context.resolved.status != PathResolver::Status::kOk) return false;
+  const auto stat = context.fs.Stat(context.resolved.native);
   return stat && (stat->attributes & kAttrDirectory);
 }
 
-bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* report) {
-  // Walk up while creation fails for want of a parent; then come back down, trying each
-  // folder once more, outermost first. A loop rather than recursion, so a path of
-  // thousands of names cannot exhaust the stack.
-  std::vector<TextView> waiting;  // folders whose parent was missing, innermost first
-  TextView current = path;
-  CreateOutcome outcome = Attempt(context, current);
-  // Some systems say "path not found" for a missing drive, others give another error.
-  const bool failed =
-      outcome.status == CreateStatus::kPathNotFound || outcome.status == CreateStatus::kFailed;
-  if (failed && DriveIsMissing(context, path)) {
-    if (report != nullptr) *report = {false, std::move(outcome.reason)};
-    return false;
-  }
-  std::string cause;  // the failure that left the target missing, in the OS's words
-  bool result = true;
-  size_t walked = 0;  // characters resolved on the way up
-  while (outcome.status == CreateStatus::kPathNotFound) {
-    const size_t separator = LastSeparator(current);
-    if (separator == TextView::npos) {
-      result = false;  // no parent to create
-      cause = outcome.reason;
-      break;
-    }
-    walked += current.size();
-    if (waiting.size() == kMaxMissingLevels || walked > kMaxWalkText) {
-      result = false;
-      cause = "too many folders are missing on the way to it";
-      break;
-    }
-    waiting.push_back(current);
-    current = ParentOf(current);
-    outcome = Attempt(context, current);
-  }
-  if (result && outcome.status != CreateStatus::kCreated) {
-    // The outermost attempt counted as done. Note why, in case the folders below it fail.
-    cause = outcome.status == CreateStatus::kAlreadyExists && !FolderExists(context, current)
-                ? "a file is in the way: " + ToUtf8(current)
-                : outcome.reason;
-  }
-  bool created_last = outcome.status == CreateStatus::kCreated;
-  const bool walked_up = !waiting.empty();
-  while (result && !waiting.empty()) {
-    const TextView folder = waiting.back();
-    waiting.pop_back();
-    const CreateOutcome second = Attempt(context, folder);
-    created_last = second.status == CreateStatus::kCreated;
-    if (created_last) continue;
-    // A path like "a\..\a\b" names "a" twice, so the second "a" exists as soon as the
-    // first is made. The folders below it still have to be made.
-    if (second.status == CreateStatus::kAlreadyExists && !waiting.empty() &&
-        FolderExists(context, folder)) {
-      continue;
-    }
-    result = false;
-    if (cause.empty() || second.status != CreateStatus::kPathNotFound) cause = second.reason;
-  }
-  if (walked_up) result = result && created_last;
+bool FolderExists(FolderContext& context, TextView path) {
+  context.resolver.Resolve(path, &context.resolved);
+  return ResolvedFolderExists(context);
+}
+
+bool CreateResolvedFolderPath(FolderContext& context, CreateReport* report) {
+  bool created_last = false;
+  std::string cause;
+  const bool result = Walk(context, &created_last, &cause);
   if (report != nullptr) {
     // A folder the system says it made is there (the file systems make sure of it), so only
     // other endings are asked of the disk: a deep list would pay a lookup per line.
-    report->exists_at_end = (result && created_last) || FolderExists(context, path);
+    report->exists_at_end = (result && created_last) || ResolvedFolderExists(context);
     if (report->exists_at_end) {
       report->reason.clear();
     } else {
-      report->reason = cause;
+      report->reason = std::move(cause);
     }
   }
   return result;
+}
+
+bool CreateFolderPath(FolderContext& context, TextView path, CreateReport* report) {
+  context.resolver.Resolve(path, &context.resolved);
+  return CreateResolvedFolderPath(context, report);
 }
 
 }  // namespace dirloom

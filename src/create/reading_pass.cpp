@@ -67,11 +67,13 @@ FirstLine CollectPaths(Text file_text, PathList* collected) {
     line_feeds += data[i] == u'\n';
   }
   const bool any_return = returns != 0;
-  // Room for every line at once: growing step by step would copy the views of a big list
+  // Room for every line at once: growing step by step would copy the places of a big list
   // over and over, into fresh memory each time. Doubling still rules over many small files.
-  std::vector<TextView>& paths = collected->paths_;
-  const size_t needed = paths.size() + line_feeds + 1;
-  if (needed > paths.capacity()) paths.reserve(std::max(needed, 2 * paths.capacity()));
+  std::vector<PathList::Line>& lines = collected->lines_;
+  const size_t needed = lines.size() + line_feeds + 1;
+  if (needed > lines.capacity()) lines.reserve(std::max(needed, 2 * lines.capacity()));
+  collected->bases_.push_back({lines.size(), data});
+  const char16_t* base = data;
   size_t read = 0;
   size_t write = 0;
   bool first = true;
@@ -94,6 +96,7 @@ FirstLine CollectPaths(Text file_text, PathList* collected) {
       first = false;
       if (!FirstLinePasses(line)) {
         collected->texts_.pop_back();
+        collected->bases_.pop_back();
         return FirstLine::kFails;
       }
       line = WithoutMark(line);
@@ -102,7 +105,13 @@ FirstLine CollectPaths(Text file_text, PathList* collected) {
       write = start;  // nothing points into it: its room is free again
     } else {
       if (line.back() == u'\\' || line.back() == u'/') line.remove_suffix(1);
-      collected->paths_.push_back(line);
+      if (static_cast<size_t>(line.data() - base) > UINT32_MAX) {  // a text past 4G units
+        base = line.data();
+        collected->bases_.push_back({lines.size(), base});
+      }
+      // A line past 4G units is past every system's limit whole or cut.
+      lines.push_back({static_cast<uint32_t>(line.data() - base),
+                       static_cast<uint32_t>(std::min<size_t>(line.size(), UINT32_MAX))});
     }
     if (read == size) break;
     ++read;  // past the line feed

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -26,16 +28,32 @@ FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected);
 
 // The collected paths of a run, kept compact so that lists of millions of lines fit in
 // little more memory than their text: each file's text is held once and its paths are
-// views into it, with no string of its own per line.
+// places in it, eight bytes a line, with no string of its own per line.
 class PathList {
  public:
-  size_t size() const { return paths_.size(); }
-  TextView operator[](size_t index) const { return paths_[index]; }
+  size_t size() const { return lines_.size(); }
+  TextView operator[](size_t index) const {
+    // The last base that starts at or before the line; there is one per file, or a few for
+    // a text of more than 4G units.
+    const auto base = std::upper_bound(bases_.begin(), bases_.end(), index,
+                                       [](size_t i, const Base& b) { return i < b.first_line; }) -
+                      1;
+    return TextView(base->text + lines_[index].start, lines_[index].length);
+  }
 
  private:
   friend FirstLine CollectPaths(Text file_text, PathList* collected);
+  struct Line {
+    uint32_t start;  // from its base
+    uint32_t length;
+  };
+  struct Base {
+    size_t first_line;
+    const char16_t* text;
+  };
   std::deque<Text> texts_;  // adding a text never moves the ones already held
-  std::vector<TextView> paths_;
+  std::vector<Base> bases_;
+  std::vector<Line> lines_;
 };
 
 // The same, collecting into `collected` without copying each line: the text is taken

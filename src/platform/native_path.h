@@ -27,4 +27,12 @@ Text TrimClosingSeparators(Text path);
 // except at a root.
 Text ProgramFolder();
 
+// The current folder of the process as a full native path; "" when it cannot be read.
+Text CurrentFolder();
+#ifdef _WIN32
+// The current folder of drive `letter`, as the system keeps one per drive; the drive's
+// root when it has none of its own.
+Text DriveCurrentFolder(char16_t letter);
+#endif
+
 }  // namespace dirloom

@@ -14,6 +14,12 @@ class SettingsStore {
   virtual Text Get(const Text& app, const Text& section, const Text& key,
                    const Text& default_value) = 0;
   virtual void Save(const Text& app, const Text& section, const Text& key, const Text& value) = 0;
+  // Where the values of `app` are kept, as the user would look for them (a file's path);
+  // empty when the store cannot tell.
+  virtual Text Location(const Text& app) {
+    (void)app;
+    return Text();
+  }
 };
 
 }  // namespace dirloom

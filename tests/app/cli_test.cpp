@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+
+#include "app/cli/progress_line.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -55,15 +58,24 @@ TEST_F(CliTest, NativeListsNeedNoDriveMap) {
   EXPECT_TRUE(IsFolder(target));
 }
 
-TEST_F(CliTest, DryRunCreatesNothingAndPrintsWhatItWould) {
+// Standard output holds the folders alone, as full paths, each once, so scripts can count
+// them; the closing message goes to standard error, and the exit status is the run's.
+TEST_F(CliTest, DryRunPrintsOnlyTheFoldersItWouldCreate) {
   drive_.MakeFolder("exists");
-  const std::string list = List("l.txt", "C:\\exists\nC:\\exists\\new\\deep\nC:\\other\n");
-  EXPECT_EQ(Run({"--dry-run", "--drive=" + Drive(), list}), kExitAllFolders);
-  const auto native = [this](std::string_view relative) {
-    return ToUtf8(drive_.Native(relative)) + "\n";
-  };
-  EXPECT_EQ(out_.str(),
-            native("exists/new") + native("exists/new/deep") + native("other") + "Done.\n");
+  drive_.Write("blocker", "x");
+  const std::string list = List("l.txt",
+                                "C:\\exists\nC:\\exists\\new\\deep\nC:\\other\\x\\..\n"
+                                "C:\\OTHER\\.\nC:\\blocker\\sub\n");
+  EXPECT_EQ(Run({"--dry-run", "--drive=" + Drive(), list}), kExitSomeFailed);
+  const auto native = [this](std::string_view relative) { return ToUtf8(drive_.Native(relative)); };
+  std::string folders =
+      native("exists/new") + "\n" + native("exists/new/deep") + "\n" + native("other") + "\n";
+#ifndef _WIN32
+  folders += native("OTHER") + "\n";  // another name here
+#endif
+  EXPECT_EQ(out_.str(), folders);
+  EXPECT_EQ(err_.str(), "Done.\n\n1 folder could not be created:\n" + native("blocker/sub") +
+                            " (a file is in the way: " + native("blocker") + ")\n");
   EXPECT_FALSE(IsFolder(drive_ / "exists/new"));
   EXPECT_FALSE(IsFolder(drive_ / "other"));
 }
@@ -76,6 +88,11 @@ TEST_F(CliTest, ExitStatusTellsWhatHappened) {
 
   EXPECT_EQ(Run({"--drive", Drive(), good, blocked}), kExitSomeFailed);
   EXPECT_EQ(out_.str().rfind("Done.\n\n1 folder could not be created:\n", 0), 0u) << out_.str();
+#ifndef _WIN32
+  EXPECT_EQ(Run({List("q.txt", "Q:\\x\n")}), kExitSomeFailed);
+  EXPECT_NE(out_.str().find("(drive Q: is not mapped to a folder; map it with --drive Q=DIR)"),
+            std::string::npos);
+#endif
 
   EXPECT_EQ(Run({"--drive", Drive(), good, wrong}), kExitWrongFormat);
   EXPECT_EQ(out_.str(), "");
@@ -99,6 +116,7 @@ TEST_F(CliTest, UsageErrors) {
       {{"--drive"}, "--drive needs a value"},
       {{"--drive", "CC=/tmp", "x"}, "--drive takes X=DIR"},
       {{"--drive", "C=/no/such/folder", "x"}, "is not a folder"},
+      {{"--drive", "C=" + List("file", "x"), "x"}, "is not a folder"},
       {{"--ext"}, "--ext needs a value"},
       {{"--ext=", "x"}, "--ext needs an extension"},
   };
@@ -167,6 +185,55 @@ TEST_F(CliTest, AFolderThatCannotBeListedIsReportedAndTheExitSaysSo) {
   EXPECT_NE(err_.str().find("1 folder could not be listed and was skipped:"), std::string::npos);
 }
 #endif
+
+TEST(ProgressLineTest, AppearsAfterASecondChangesAtMostTenTimesASecondAndIsErased) {
+  using std::chrono::milliseconds;
+  std::chrono::steady_clock::time_point now{};
+  std::ostringstream terminal;
+  ProgressLine line(terminal, [&now] { return now; });
+  struct Step {
+    int at_ms;
+    size_t done;
+    std::string shown;  // what the terminal gets
+  };
+  const Step steps[] = {
+      {0, 0, ""},
+      {999, 10, ""},
+      {1000, 120, "\rCreating folders: 120 of 200"},
+      {1099, 121, ""},
+      {1100, 9, "\rCreating folders: 9 of 200  "},  // over the longer line before
+      {1300, 200, "\rCreating folders: 200 of 200"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.at_ms);
+    now = std::chrono::steady_clock::time_point(milliseconds(step.at_ms));
+    const size_t before = terminal.str().size();
+    line.Update(step.done, 200);
+    EXPECT_EQ(terminal.str().substr(before), step.shown);
+  }
+  const size_t before = terminal.str().size();
+  line.Finish();
+  EXPECT_EQ(terminal.str().substr(before), "\r" + std::string(28, ' ') + "\r");
+}
+
+TEST_F(CliTest, ProgressIsShownOnlyWhenStandardErrorIsATerminal) {
+  const std::string list = List("l.txt", "C:\\a\nC:\\b\nC:\\c\n");
+  std::chrono::steady_clock::time_point now{};
+  CliConsole console{true, [&now] { return now += std::chrono::milliseconds(700); }};
+  for (const bool terminal : {false, true}) {
+    console.error_is_terminal = terminal;
+    out_.str({});
+    err_.str({});
+    EXPECT_EQ(RunCli({"--drive", Drive(), list}, fs_, out_, err_, console), kExitAllFolders);
+    EXPECT_EQ(out_.str(), "Done.\n");
+    if (terminal) {
+      EXPECT_NE(err_.str().find("\rCreating folders: 2 of 3"), std::string::npos) << err_.str();
+      EXPECT_EQ(err_.str().back(), '\r');  // erased before "Done."
+    } else {
+      EXPECT_EQ(err_.str(), "");
+    }
+  }
+}
 
 TEST_F(CliTest, DoubleDashEndsOptions) {
   const std::string list = List("-odd.txt", "C:\\x\n");

@@ -169,13 +169,18 @@ TEST_F(CreationRunTest, FoldersThatCouldNotBeCreatedAreListedAfterDone) {
   ASSERT_EQ(result.failures.size(), 3u);
   ASSERT_EQ(ui_.messages.size(), 1u);
   const Text& done = ui_.messages[0].text;
-  EXPECT_EQ(done.find(u"Done.\r\r3 folders could not be created:\rC:\\blocker ("), 0u)
+  // As the system names them: the drive's folder, not the list's text.
+  EXPECT_EQ(
+      done.find(u"Done.\r\r3 folders could not be created:\r" + drive_.Native("blocker") + u" ("),
+      0u)
       << ToUtf8(done);
-  EXPECT_NE(done.find(u"\rC:\\blocker\\sub ("), Text::npos);
+  EXPECT_NE(done.find(u"\r" + drive_.Native("blocker/sub") + u" (a file is in the way: " +
+                      drive_.Native("blocker") + u")"),
+            Text::npos);
 #ifdef _WIN32
   EXPECT_NE(done.find(u"\rQ:\\nowhere ("), Text::npos);  // with the system's reason
 #else
-  EXPECT_NE(done.find(u"\rQ:\\nowhere (drive Q: is not mapped"), Text::npos);
+  EXPECT_NE(done.find(u"\rQ:\\nowhere (drive Q: is not mapped to a folder)"), Text::npos);
 #endif
 }
 

@@ -70,11 +70,45 @@ TEST_F(FaultInjectionTest, CreationFaultsAreListedAfterDone) {
     const auto result =
         Run({List("list.txt", "C:\\before\nC:\\locked\\a\\b\nC:\\after\n")}, &faulty);
     ASSERT_EQ(result.failures.size(), 1u);
-    EXPECT_EQ(result.failures[0].path, u"C:\\locked\\a\\b");
+    EXPECT_EQ(result.failures[0].path, drive_.Native("locked/a/b"));
     EXPECT_EQ(result.failures[0].reason, c.reason);
     EXPECT_TRUE(IsFolder(drive_ / "after"));
     EXPECT_FALSE(fs::exists(drive_ / "locked/a"));
   }
+}
+
+// The reason shown is the folder's own: the error of its last attempt, or what stopped its
+// parents; never the answer to an attempt on a parent that is there.
+TEST_F(FaultInjectionTest, TheReasonShownIsTheFolderOwn) {
+  drive_.MakeFolder("there");
+  drive_.Write("file", "x");
+  // The system keeps saying that the folder's parent is missing, although it is there.
+  faulty_.FailCreateUnder(drive_.Native("there/new"), CreateStatus::kPathNotFound, "No such thing");
+  struct Case {
+    std::string line;
+    Text shown;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\there\\new", drive_.Native("there/new"), "No such thing"},
+      {"C:\\file\\sub\\deep", drive_.Native("file/sub/deep"),
+       "a file is in the way: " + ToUtf8(drive_.Native("file"))},
+#ifdef _WIN32
+      {"C:\\there. \\c", drive_.Native("there. \\c"),
+       "the name \"there. \" ends with a dot or a space, which Windows does not keep"},
+#elif defined(__linux__)
+      {"/proc/dirloom-no-such-folder", u"/proc/dirloom-no-such-folder",
+       "No such file or directory"},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto result = Run({List("list.txt", "C:\\first\n" + c.line + "\n")}, &faulty_);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].path, c.shown);
+    EXPECT_EQ(result.failures[0].reason, c.reason);
+  }
+  EXPECT_FALSE(fs::exists(drive_ / "there/new"));
 }
 
 TEST_F(FaultInjectionTest, RealPermissionsAreReportedToo) {
@@ -84,14 +118,15 @@ TEST_F(FaultInjectionTest, RealPermissionsAreReportedToo) {
   if (testing::RunningAsRoot()) GTEST_SKIP() << "root writes everywhere";
   const Text locked = drive_.MakeFolder("locked");
   chmod(ToUtf8(locked).c_str(), 0555);
-  ExpectOneListed(RunAround("C:\\locked\\a\\b"), u"C:\\locked\\a\\b", "ermission denied");
+  ExpectOneListed(RunAround("C:\\locked\\a\\b"), drive_.Native("locked/a/b"), "ermission denied");
 #endif
 }
 
 // NAME_MAX and PATH_MAX are POSIX limits; Windows paths of any length go through "\\?\".
 #ifndef _WIN32
 TEST_F(FaultInjectionTest, NamesTooLongAndPathsTooDeepAreListed) {
-  ExpectOneListed(RunAround("C:\\" + std::string(260, 'n')), u"C:\\" + Text(260, u'n'), "too long");
+  ExpectOneListed(RunAround("C:\\" + std::string(260, 'n')), drive_.Native(std::string(260, 'n')),
+                  "too long");
   std::string deep = "C:";
   for (int i = 0; i < 3000; ++i) deep += "\\d";
   const auto result = RunAround(deep);
@@ -103,7 +138,8 @@ TEST_F(FaultInjectionTest, NamesTooLongAndPathsTooDeepAreListed) {
 
 TEST_F(FaultInjectionTest, FileInTheWayIsListedAndKept) {
   drive_.Write("blocker", "keep me");
-  ExpectOneListed(RunAround("C:\\blocker\\sub"), u"C:\\blocker\\sub", "a file is in the way");
+  ExpectOneListed(RunAround("C:\\blocker\\sub"), drive_.Native("blocker/sub"),
+                  "a file is in the way");
   EXPECT_EQ(Contents(drive_ / "blocker"), "keep me");
 }
 
@@ -115,7 +151,7 @@ TEST_F(FaultInjectionTest, FolderReplacedByAFileBeforeCreation) {
     fs::remove(drive_ / "race");
     drive_.Write("race", "arrived");
   };
-  ExpectOneListed(RunAround("C:\\race\\x"), u"C:\\race\\x", "a file is in the way");
+  ExpectOneListed(RunAround("C:\\race\\x"), drive_.Native("race/x"), "a file is in the way");
   EXPECT_EQ(Contents(drive_ / "race"), "arrived");
 }
 
@@ -135,9 +171,10 @@ TEST_F(FaultInjectionTest, FullDiskListsEveryFolderThatDidNotFit) {
   const auto result = Run({List("list.txt", list)}, &faulty_);
   EXPECT_EQ(faulty_.attempts.size(), 10u);  // every folder was still tried
   ASSERT_EQ(result.failures.size(), 7u);
-  EXPECT_EQ(result.failures[0].path, u"C:\\f3");
+  EXPECT_EQ(result.failures[0].path, drive_.Native("f3"));
   EXPECT_EQ(result.failures[0].reason, "No space left on device");
-  EXPECT_NE(Closing().find(u"Done.\r\r7 folders could not be created:\rC:\\f3 (No space left"),
+  EXPECT_NE(Closing().find(u"Done.\r\r7 folders could not be created:\r" + drive_.Native("f3") +
+                           u" (No space left"),
             Text::npos);
   EXPECT_TRUE(IsFolder(drive_ / "f2"));
 }
@@ -189,15 +226,15 @@ TEST_F(FaultInjectionTest, UnreadableListIsReportedAndTheOthersAreDone) {
 }
 
 TEST_F(FaultInjectionTest, FolderNamedTwiceInOnePathIsStillMade) {
-  // The relative line reaches the system as written, ".." included, so it runs from inside
-  // the drive's folder.
-  const fs::path saved = fs::current_path();
-  fs::current_path(drive_.path());
-  const auto result = Run({List("list.txt",
-                                "C:\\new\\\\x\nC:\\other\\.\\y\nC:\\third\\\\\\z\\\n"
-                                "rel\\..\\rel\\w\n")},
-                          &faulty_);
-  fs::current_path(saved);
+  // The relative line runs from inside the drive's folder.
+  CreationRunResult result;
+  {
+    testing::InFolder in_drive(drive_.path());
+    result = Run({List("list.txt",
+                       "C:\\new\\\\x\nC:\\other\\.\\y\nC:\\third\\\\\\z\\\n"
+                       "rel\\..\\rel\\w\n")},
+                 &faulty_);
+  }
   EXPECT_TRUE(IsFolder(drive_ / "rel/w"));
   EXPECT_TRUE(result.failures.empty());
   EXPECT_TRUE(IsFolder(drive_ / "new/x"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/native_file_system.h"
 #include "support/recording_file_system.h"
 #include "support/temp_dir.h"
@@ -65,11 +68,36 @@ TEST_F(FolderPathTest, ExistingFolderOrFileCountsAsDone) {
   EXPECT_EQ(recording_.attempts.size(), 2u);
 }
 
-TEST_F(FolderPathTest, TrailingBackslashCreatesTheFolderButReportsFalse) {
-  CreateReport report;
-  EXPECT_FALSE(CreateFolderPath(context_, u"C:\\new\\x\\", &report));
-  EXPECT_TRUE(IsFolder(drive_ / "new/x"));
-  EXPECT_TRUE(report.exists_at_end);
+// Only the folders a line names, and their parents, are ever made: "." and ".." are
+// resolved by the text before anything is looked at, and a closing separator names the
+// same folder.
+TEST_F(FolderPathTest, DotsAreResolvedBeforeAnythingIsMade) {
+  resolver_.SetCurrentFolder(drive_.Native());
+  struct Case {
+    const char16_t* line;
+    std::vector<std::string> folders;  // everything in the drive afterwards
+  };
+  const Case cases[] = {
+      {u"C:\\T\\b\\a\\..", {"T", "T/b"}},
+      {u"C:\\T\\.\\c\\.\\", {"T", "T/c"}},
+      {u"C:\\x\\..\\..\\..\\y\\z", {"y", "y/z"}},  // never above the drive
+      {u"C:\\new\\x\\", {"new", "new/x"}},
+      {u"r\\s\\..\\..\\q\\.", {"q"}},  // relative: under the current folder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.line));
+    std::filesystem::remove_all(drive_.path());
+    std::filesystem::create_directory(drive_.path());
+    CreateReport report;
+    EXPECT_TRUE(CreateFolderPath(context_, c.line, &report));
+    EXPECT_TRUE(report.exists_at_end);
+    std::vector<std::string> folders;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(drive_.path())) {
+      folders.push_back(entry.path().lexically_relative(drive_.path()).generic_string());
+    }
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, c.folders);
+  }
 }
 
 TEST_F(FolderPathTest, FileInTheWayStopsTheChain) {

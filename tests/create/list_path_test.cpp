@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace dirloom {
 namespace {
 
 #ifndef _WIN32
 TEST(PathResolverTest, ListPathsBecomeHostPaths) {
   PathResolver resolver;
-  resolver.MapDrive(u'c', u"/srv/c");
+  resolver.MapDrive(u'c', u"/srv//c/");
+  resolver.SetCurrentFolder(u"/home/ann");
   struct Case {
     Text list_path;
     PathResolver::Status status;
@@ -17,14 +22,19 @@ TEST(PathResolverTest, ListPathsBecomeHostPaths) {
   const Case cases[] = {
       {u"C:\\test\\newfolder1", PathResolver::Status::kOk, u"/srv/c/test/newfolder1"},
       {u"c:\\a", PathResolver::Status::kOk, u"/srv/c/a"},
-      {u"C:\\", PathResolver::Status::kOk, u"/srv/c/"},
-      {u"C:", PathResolver::Status::kOk, u"/srv/c/"},
+      {u"C:\\", PathResolver::Status::kOk, u"/srv/c"},
+      {u"C:", PathResolver::Status::kOk, u"/srv/c"},
       {u"C:testnew", PathResolver::Status::kOk, u"/srv/c/testnew"},
       {u"C:\\a\\..\\..\\..\\etc", PathResolver::Status::kOk, u"/srv/c/etc"},  // stays on the drive
       {u"C:\\a\\.\\b\\", PathResolver::Status::kOk, u"/srv/c/a/b"},
       {u"D:\\a", PathResolver::Status::kUnmappedDrive, u""},
+      {u"C:\\b\\a\\..", PathResolver::Status::kOk, u"/srv/c/b"},
       {u"\\tmp\\x", PathResolver::Status::kOk, u"/tmp/x"},
-      {u"relative\\x", PathResolver::Status::kOk, u"relative/x"},
+      {u"\\..\\tmp\\.\\\\x\\", PathResolver::Status::kOk, u"/tmp/x"},
+      {u"relative\\x", PathResolver::Status::kOk, u"/home/ann/relative/x"},
+      {u"..\\..\\..\\rel", PathResolver::Status::kOk, u"/rel"},
+      {u".", PathResolver::Status::kOk, u"/home/ann"},
+      {u"", PathResolver::Status::kInvalid, u""},
       {u"\\\\server\\share", PathResolver::Status::kInvalid, u""},
       {Text(u"C:\\a\0b", 6), PathResolver::Status::kInvalid, u""},
   };
@@ -47,15 +57,18 @@ TEST(PathResolverTest, ListPathsBecomeHostPaths) {
   }
 }
 
-TEST(PathResolverTest, UnmappedDriveNamesTheFix) {
+TEST(PathResolverTest, UnmappedDriveNamesTheFixTheCallerGives) {
   PathResolver resolver;
-  EXPECT_NE(resolver.Resolve(u"q:\\x").reason.find("--drive Q=DIR"), std::string::npos);
+  EXPECT_EQ(resolver.Resolve(u"q:\\x").reason, "drive Q: is not mapped to a folder");
+  resolver.SetUnmappedDriveHint([](char letter) { return std::string("use ") + letter; });
+  EXPECT_EQ(resolver.Resolve(u"q:\\x").reason, "drive Q: is not mapped to a folder; use Q");
 }
 #else
-TEST(PathResolverTest, ListPathsAreNativeUnlessTheirDriveIsMapped) {
+TEST(PathResolverTest, ListPathsAreFullNativePathsAsTheSystemMakesThem) {
   PathResolver resolver;
   resolver.MapDrive(u'c', u"D:\\srv\\c");
   resolver.MapDrive(u'E', u"D:\\");
+  resolver.SetCurrentFolder(u"D:\\work");
   struct Case {
     Text list_path;
     Text native;
@@ -65,9 +78,12 @@ TEST(PathResolverTest, ListPathsAreNativeUnlessTheirDriveIsMapped) {
       {u"c:/a", u"D:\\srv\\c\\a"},
       {u"C:\\a\\..\\..\\..\\windows", u"D:\\srv\\c\\windows"},  // stays on the drive
       {u"E:\\x\\", u"D:\\x"},
-      {u"Q:\\a\\..\\b", u"Q:\\a\\..\\b"},  // unmapped: the system's own
-      {u"\\\\server\\share", u"\\\\server\\share"},
-      {u"relative\\x", u"relative\\x"},
+      {u"Q:\\a\\..\\b", u"Q:\\b"},
+      {u"Q:\\a.\\b. .", u"Q:\\a\\b"},              // dots and spaces that the system drops
+      {u"Q:\\a. \\nul.txt", u"Q:\\a. \\nul.txt"},  // names it would refuse stay, to be refused
+      {u"\\\\server\\share\\..\\x", u"\\\\server\\share\\x"},
+      {u"relative\\..\\..\\x", u"D:\\x"},
+      {u"\\rooted", u"D:\\rooted"},
   };
   for (const Case& c : cases) {
     const auto result = resolver.Resolve(c.list_path);
@@ -75,6 +91,18 @@ TEST(PathResolverTest, ListPathsAreNativeUnlessTheirDriveIsMapped) {
     EXPECT_EQ(result.native, c.native) << ToUtf8(c.list_path);
   }
   EXPECT_EQ(resolver.Resolve(Text(u"C:\\a\0b", 6)).status, PathResolver::Status::kInvalid);
+  EXPECT_EQ(resolver.Resolve(u"\\\\server").status, PathResolver::Status::kInvalid);
+
+  // Paths on no mapped drive come out as the system's own full form of them.
+  const PathResolver plain;
+  for (const Text path : {u"Q:\\a\\..\\b", u"C:\\x\\.\\y", u"rel\\..\\..\\z", u"\\r\\a.",
+                          u"C:\\T\\a.\\c", u"C:\\T\\sp . .", u"C:x\\y", u"C:/a//b"}) {
+    wchar_t full[1024];
+    const DWORD length =
+        GetFullPathNameW(reinterpret_cast<const wchar_t*>(path.c_str()), 1024, full, nullptr);
+    EXPECT_EQ(plain.Resolve(path).native, Text(reinterpret_cast<const char16_t*>(full), length))
+        << ToUtf8(path);
+  }
 }
 #endif
 

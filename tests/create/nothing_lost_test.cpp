@@ -137,20 +137,6 @@ class RandomCase {
   fs::path drive_;
 };
 
-// Restores the current folder when the test ends, so relative paths stay in the sandbox.
-class CurrentFolder {
- public:
-  explicit CurrentFolder(const fs::path& folder) : saved_(fs::current_path()) {
-    fs::current_path(folder);
-  }
-  ~CurrentFolder() { fs::current_path(saved_); }
-  CurrentFolder(const CurrentFolder&) = delete;
-  CurrentFolder& operator=(const CurrentFolder&) = delete;
-
- private:
-  fs::path saved_;
-};
-
 class NothingLostTest : public CreationFixture {};
 
 TEST_F(NothingLostTest, RandomListsKeepEveryFileAndFolder) {
@@ -174,7 +160,7 @@ TEST_F(NothingLostTest, RandomListsKeepEveryFileAndFolder) {
     const auto lists_before = Snapshot(lists_.path());
     CreationRunResult result;
     {
-      CurrentFolder in_sandbox(cwd);
+      testing::InFolder in_sandbox(cwd);
       result = Run({list_file});
     }
     ASSERT_FALSE(result.stopped_by_guidance) << list;
@@ -204,12 +190,16 @@ TEST_F(NothingLostTest, RandomListsKeepEveryFileAndFolder) {
       EXPECT_FALSE(failure.reason.empty()) << ToUtf8(failure.path);
       failed.push_back(failure.path);
     }
-    CurrentFolder in_sandbox(cwd);
+    testing::InFolder in_sandbox(cwd);
     FolderContext context{native_, resolver_};
     for (const Text& path : collected) {
       const Text clean = CleanPath(path);
-      if (std::find(failed.begin(), failed.end(), clean) != failed.end()) continue;
-      EXPECT_TRUE(FolderExists(context, clean)) << ToUtf8(clean) << "\n" << list;
+      const bool exists = FolderExists(context, clean);
+      // Failures name the folder as the system does, or by the line when it names none.
+      const bool named = context.resolved.status == PathResolver::Status::kOk;
+      const Text shown = named ? context.resolved.native : clean;
+      if (std::find(failed.begin(), failed.end(), shown) != failed.end()) continue;
+      EXPECT_TRUE(exists) << ToUtf8(clean) << "\n" << list;
     }
   }
 }

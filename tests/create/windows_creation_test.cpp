@@ -10,7 +10,6 @@
 #include "create/creation_run.h"
 #include "create/folder_path.h"
 #include "filelist/list_rules.h"
-#include "platform/windows/system_message.h"
 #include "platform/windows/windows_file_system.h"
 #include "support/fake_ui.h"
 #include "support/recording_file_system.h"
@@ -88,18 +87,24 @@ TEST_F(WindowsCreationTest, ListsInEveryEncodingGiveTheSameFolders) {
   }
 }
 
-TEST_F(WindowsCreationTest, NamesWindowsRefusesAreListedAfterDoneWithTheSystemsReason) {
+TEST_F(WindowsCreationTest, NamesWindowsRefusesAreListedAfterDoneWithTheirReason) {
   // "?" and the quotes are removed by the run's cleaning; these survive it.
   const Text list =
       dir_.Write("bad.txt", FullUtf8("ok") + "\r\n" + FullUtf8("bad|name") + "\r\n" +
-                                FullUtf8("a*b") + "\r\n" + FullUtf8("bad|name/below") + "\r\n");
+                                FullUtf8("a*b") + "\r\n" + FullUtf8("bad|name/below") + "\r\n" +
+                                FullUtf8("dev/nul.txt/x") + "\r\n");
   const auto result = Run({list});
   EXPECT_TRUE(IsFolder(dir_ / "ok"));
-  ASSERT_EQ(result.failures.size(), 3u);
-  const Text invalid = u" (" + SystemMessage(ERROR_INVALID_NAME) + u")";
-  EXPECT_EQ(DoneText(), u"Done.\r\r3 folders could not be created:\r" + Full("bad|name") + invalid +
-                            u"\r" + Full("a*b") + invalid + u"\r" + Full("bad|name\\below") +
-                            invalid);
+  EXPECT_FALSE(IsFolder(dir_ / "dev"));  // nothing is made on the way to a refused name
+  ASSERT_EQ(result.failures.size(), 4u);
+  const Text bar = u" (the name \"bad|name\" holds \"|\", which Windows does not allow in names)";
+  EXPECT_EQ(DoneText(),
+            u"Done.\r\r4 folders could not be created:\r" + Full("bad|name") + bar + u"\r" +
+                Full("a*b") +
+                u" (the name \"a*b\" holds \"*\", which Windows does not allow in names)"
+                u"\r" +
+                Full("bad|name\\below") + bar + u"\r" + Full("dev\\nul.txt\\x") +
+                u" (the name \"nul.txt\" names a device on Windows)");
 }
 
 TEST_F(WindowsCreationTest, EveryListedFolderExistsOrIsReported) {
@@ -123,7 +128,7 @@ TEST_F(WindowsCreationTest, EveryListedFolderExistsOrIsReported) {
   EXPECT_TRUE(IsFolder(dir_ / "dev/fine"));
 }
 
-TEST_F(WindowsCreationTest, CreateFolderPathChainAndTrailingBackslash) {
+TEST_F(WindowsCreationTest, CreateFolderPathChainAndClosingBackslash) {
   FolderContext context{recording_, resolver_};
   CreateReport report;
   EXPECT_TRUE(CreateFolderPath(context, Full("a\\b\\c"), &report));
@@ -131,13 +136,11 @@ TEST_F(WindowsCreationTest, CreateFolderPathChainAndTrailingBackslash) {
   EXPECT_EQ(recording_.attempts, (std::vector<Text>{Full("a\\b\\c"), Full("a\\b"), Full("a"),
                                                     Full("a\\b"), Full("a\\b\\c")}));
   recording_.attempts.clear();
-  // The parent of "new\x\" is "new\x": made by the walk up, so the last attempt finds it.
-  EXPECT_FALSE(CreateFolderPath(context, Full("new\\x") + u"\\", &report));
+  // A closing backslash names the same folder.
+  EXPECT_TRUE(CreateFolderPath(context, Full("new\\x") + u"\\", &report));
   EXPECT_TRUE(report.exists_at_end);
   EXPECT_TRUE(IsFolder(dir_ / "new/x"));
-  EXPECT_EQ(recording_.attempts,
-            (std::vector<Text>{Full("new\\x") + u"\\", Full("new\\x"), Full("new"), Full("new\\x"),
-                               Full("new\\x") + u"\\"}));
+  EXPECT_EQ(recording_.attempts, (std::vector<Text>{Full("new\\x"), Full("new"), Full("new\\x")}));
 }
 
 TEST_F(WindowsCreationTest, DriveRootsAndTheRootFix) {
@@ -172,9 +175,13 @@ TEST_F(WindowsCreationTest, PathsBeyondMaxPathAreCreatedOrReported) {
   while (too_long.size() < 33000) too_long += "\\abcdefghijklmnopqrstuvwxyz";
   const auto result = Run({dir_.Write("long.txt", deep + "\r\n" + too_long + "\r\n")});
   EXPECT_TRUE(fs_.Stat(FromUtf8(deep))->attributes & kAttrDirectory);
-  // Beyond what the system can name at all: listed after "Done.", never a hang.
+  // Beyond what the system can name at all: refused before it is asked, so nothing of it
+  // is made, and listed after "Done.".
   ASSERT_EQ(result.failures.size(), 1u);
   EXPECT_EQ(result.failures[0].path, FromUtf8(too_long));
+  EXPECT_EQ(result.failures[0].reason,
+            "the path is longer than the 32,767 characters Windows allows");
+  EXPECT_FALSE(IsFolder(dir_ / "huge"));
   EXPECT_EQ(DoneText().rfind(u"Done.\r\r1 folder could not be created:\r", 0), 0u);
 }
 

@@ -166,7 +166,9 @@ TEST_F(WindowsFileSystemTest, CreateFolderGivesTheSystemsKindsAndWords) {
   EXPECT_EQ(fs_.CreateFolder(dir_.Native("file\\sub")).status, CreateStatus::kPathNotFound);
   const CreateOutcome invalid = fs_.CreateFolder(dir_.Native("bad|name"));
   EXPECT_EQ(invalid.status, CreateStatus::kFailed);
-  EXPECT_EQ(invalid.reason, SystemMessageUtf8(ERROR_INVALID_NAME));
+  // Refused before the system is asked, with a reason that names what is wrong.
+  EXPECT_EQ(invalid.reason,
+            "the name \"bad|name\" holds \"|\", which Windows does not allow in names");
   EXPECT_EQ(fs_.CreateFolder(dir_.Native("x") + Text(1, u'\0') + u"y").status,
             CreateStatus::kFailed);
   EXPECT_FALSE(testing::IsFolder(dir_ / "x"));

@@ -31,6 +31,21 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Makes `folder` the current folder until it goes out of scope, so that relative paths
+// stay in a test's sandbox.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(saved_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  std::filesystem::path saved_;
+};
+
 bool IsFolder(const std::filesystem::path& path);
 bool RunningAsRoot();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/cli/capture_command.h"
+#include "app/cli/progress_line.h"
 #include "app/companions.h"
 #include "create/creation_run.h"
 #include "create/dry_run_file_system.h"
@@ -36,7 +37,9 @@ constexpr char kUsage[] =
     "and hidden folders and links to folders are not entered.\n"
     "\n"
     "  --dry-run      read and check everything, create nothing, and print the folders\n"
-    "                 that would be created, one per line\n"
+    "                 that would be created, one per line, as full paths; standard\n"
+    "                 output holds nothing else (\"Done.\" and the folders that could\n"
+    "                 not be created go to standard error)\n"
     "  --drive X=DIR  paths on drive X: (X:\\a\\b) go under the folder DIR\n"
     "  --ext EXT      from FILEs that are folders take only the files whose extension\n"
     "                 is EXT, in any case (* takes every file)\n"
@@ -63,7 +66,7 @@ constexpr char kUsage[] =
     "is not a folder list (nothing was created); 64 wrong usage. With --list-files: 0,\n"
     "or 1 when a folder could not be listed. With --capture: 0; 1 some folders are left\n"
     "out or could not be listed, or FILE could not be written; 64 nothing was done (also\n"
-    "when FILE exists and --force was not given).\n";
+    "when FILE exists and --force was not given). --dry-run exits as the run would.\n";
 
 struct Options {
   bool dry_run = false;
@@ -173,8 +176,10 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, const CliConsole& console) {
   Options options;
+  options.resolver.SetUnmappedDriveHint(
+      [](char letter) { return std::string("map it with --drive ") + letter + "=DIR"; });
   bool options_done = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -234,7 +239,8 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   }
   if (options.files.empty()) return UsageError(err, "no FILE given");
 
-  ConsoleUi ui(out, err);
+  // A dry run's standard output is the list of folders alone, for scripts.
+  ConsoleUi ui(options.dry_run ? err : out, err);
   NoShell shell;
   NoSettings settings;
   if (options.list_files) {
@@ -248,9 +254,20 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
   const int gathering_reports = GatherFileList(options, list_context);
 
-  DryRunFileSystem dry_run(fs, [&out](const Text& folder) { out << ToUtf8(folder) << '\n'; });
+  std::string line;  // one buffer for every folder printed
+  DryRunFileSystem dry_run(fs, [&out, &line](const Text& folder) {
+    ToUtf8(folder, &line);
+    line.push_back('\n');
+    out << line;
+  });
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
   CreationContext context{target, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  // Only a real run on a terminal shows how far it has come: a dry run's folder list may
+  // be on the same terminal.
+  std::optional<ProgressLine> progress;
+  if (console.error_is_terminal && !options.dry_run) {
+    context.progress = &progress.emplace(err, console.now);
+  }
   const CreationRunResult result = RunCreation(list.entries(), context);
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {

@@ -44,18 +44,25 @@ int wmain(int argc, wchar_t** argv) {
   if (dirloom::IsCapture(args)) _setmode(_fileno(stdout), _O_BINARY);
   std::ios::sync_with_stdio(false);
   dirloom::NativeFileSystem fs;
-  const int status = dirloom::RunCli(args, fs, std::cout, std::cerr);
+  dirloom::CliConsole where;
+  DWORD mode = 0;
+  where.error_is_terminal = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+  const int status = dirloom::RunCli(args, fs, std::cout, std::cerr, where);
   std::cout.flush();
   return status;
 }
 
 #else
 
+#include <unistd.h>
+
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   dirloom::NativeFileSystem fs;
-  return dirloom::RunCli(args, fs, std::cout, std::cerr);
+  dirloom::CliConsole where;
+  where.error_is_terminal = isatty(STDERR_FILENO) != 0;
+  return dirloom::RunCli(args, fs, std::cout, std::cerr, where);
 }
 
 #endif

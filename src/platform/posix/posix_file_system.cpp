@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/folder_rules.h"
 #include "platform/pattern.h"
 
 namespace dirloom {
@@ -29,12 +30,12 @@ const char* Unnameable(const Text& path) {
   if (unusual == 0) return nullptr;
   for (size_t i = 0; i < path.size(); ++i) {
     const char16_t c = path[i];
-    if (c == u'\0') return "the path holds a NUL character";
+    if (c == u'\0') return kNulInPath;
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < path.size() && path[i + 1] >= 0xDC00 &&
         path[i + 1] <= 0xDFFF) {
       ++i;  // a pair is one character
     } else if (c >= 0xD800 && c <= 0xDFFF) {
-      return "the path holds half of a UTF-16 surrogate pair, which no file name here can hold";
+      return kLoneSurrogateInPath;
     }
   }
   return nullptr;
@@ -275,8 +276,10 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
 }
 
 CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
+  std::string refusal = PosixFolderRefusal(path);
+  if (!refusal.empty()) return {CreateStatus::kFailed, std::move(refusal)};
   std::string& native = NativeBuffer();
-  if (!ToNative(path, &native)) return {CreateStatus::kFailed, Unnameable(path)};
+  ToUtf8(path, &native);
   if (mkdir(native.c_str(), 0777) == 0) return {CreateStatus::kCreated, {}};
   const int error = errno;
   switch (error) {

@@ -28,4 +28,8 @@ void QtSettingsStore::Save(const Text& app, const Text& section, const Text& key
   settings.sync();
 }
 
+Text QtSettingsStore::Location(const Text& app) {
+  return FromQString(QSettings(ToQString(app), ToQString(app)).fileName());
+}
+
 }  // namespace dirloom

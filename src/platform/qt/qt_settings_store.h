@@ -12,6 +12,7 @@ class QtSettingsStore : public SettingsStore {
   Text Get(const Text& app, const Text& section, const Text& key,
            const Text& default_value) override;
   void Save(const Text& app, const Text& section, const Text& key, const Text& value) override;
+  Text Location(const Text& app) override;
 };
 
 }  // namespace dirloom

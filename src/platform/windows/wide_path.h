@@ -3,13 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/folder_rules.h"
 #include "platform/text.h"
 
 namespace dirloom {
-
-// Paths from this length on are handed to the system in their extended form ("\\?\C:\..."),
-// which has no MAX_PATH limit; in the usual form, folder creation stops at MAX_PATH - 12.
-inline constexpr size_t kExtendedPathFrom = 248;
 
 // The path as the wide Win32 API takes it, or nothing when the text cannot name a file (it
 // holds U+0000, at which the API would silently cut the path). A long full path gets the

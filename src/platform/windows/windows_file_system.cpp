@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/failure.h"
+#include "platform/folder_rules.h"
 #include "platform/windows/system_message.h"
 #include "platform/windows/wide_path.h"
 
@@ -147,8 +148,12 @@ std::unique_ptr<DirectoryListing> WindowsFileSystem::List(const Text& path, uint
 }
 
 CreateOutcome WindowsFileSystem::CreateFolder(const Text& path) {
+  // Names the system would refuse, turn into something else (devices, closing dots) or,
+  // past its length limit, wrap around, are refused before it is asked.
+  std::string refusal = WindowsFolderRefusal(path);
+  if (!refusal.empty()) return {CreateStatus::kFailed, std::move(refusal)};
   const auto wide = ToWidePath(path);
-  if (!wide) return {CreateStatus::kFailed, "the path holds a NUL character"};
+  if (!wide) return {CreateStatus::kFailed, kNulInPath};
   if (CreateDirectoryW(wide->c_str(), nullptr)) {
     // A device name such as "nul.txt" can be "created" without any folder appearing.
     const DWORD attributes = GetFileAttributesW(wide->c_str());

@@ -144,6 +144,11 @@ class QtAdaptersTest : public QObject {
     QVERIFY(d.native == d_drive.Native("x"));
     QVERIFY(resolver.Resolve(u"E:\\x").status == PathResolver::Status::kUnmappedDrive);
     QVERIFY(resolver.Resolve(u"F:\\x").status == PathResolver::Status::kUnmappedDrive);
+    // The reason tells where the window's drive map is kept, not a command-line option.
+    const std::string file = ToUtf8(settings.Location(kSettingsApp));
+    QVERIFY(file.find("Kestrova.conf") != std::string::npos);
+    QCOMPARE(resolver.Resolve(u"F:\\x").reason, "drive F: is not mapped to a folder; map it in " +
+                                                    file + ", section [Drives], as F=/path");
   }
 
   void MessageBoxStylesCaptionsAndLineBreaks() {
