@@ -7,6 +7,7 @@
 #include "create/read_text_file.h"
 #include "create/reading_pass.h"
 #include "platform/error_report.h"
+#include "platform/legacy_names.h"
 #include "platform/native_path.h"
 
 namespace dirloom {
@@ -19,6 +20,10 @@ constexpr size_t kShownHead = 200;
 constexpr size_t kShownTail = 80;
 
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The error report's line labels.
+constexpr int kReadStep = 112;
+constexpr int kNoFileStep = 118;
 
 Text Shortened(Text text) {
   if (text.size() <= kMaxShownLength) return text;
@@ -54,7 +59,7 @@ Text DoneMessage(const std::vector<FolderFailure>& failures) {
 }
 
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context) {
-  StepRunner steps(context.ui, u"PushButton2_Click");
+  StepRunner steps(context.ui, kStartCreatingHandler);
   CreationRunResult result;
   PathList collected;
 
@@ -62,12 +67,12 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   for (const Text& entry : entries) {
     Text text;
     // A file that exists but cannot be read is reported once and gives no paths.
-    if (!steps.Run(112, [&] { text = ReadTextFile(context.fs, entry); })) continue;
+    if (!steps.Run(kReadStep, [&] { text = ReadTextFile(context.fs, entry); })) continue;
     switch (CollectPaths(std::move(text), &collected)) {
       case FirstLine::kPasses:
         break;
       case FirstLine::kMissing:
-        steps.Report(118,
+        steps.Report(kNoFileStep,
                      u"Subscript out of range: there is no first line to check, because "
                      u"the file was not found:\r\n" +
                          entry);
@@ -104,8 +109,8 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   }
   if (context.progress != nullptr) context.progress->Finish();
 
-  if (entries.empty()) context.ui.MessageBox(u"No files added.", kStyleOk);
-  context.ui.MessageBox(DoneMessage(result.failures), kStyleOk);
+  if (entries.empty()) context.ui.MessageBox(u"No files added.", MessageKind::kNotice);
+  context.ui.MessageBox(DoneMessage(result.failures), MessageKind::kNotice);
   result.error_reports = steps.reports();
   return result;
 }

@@ -1,9 +1,15 @@
 #include "create/format_guidance.h"
 
 #include "platform/error_report.h"
+#include "platform/legacy_names.h"
 
 namespace dirloom {
 namespace {
+
+// The error report's line labels: one for each piece of the guidance, then these.
+constexpr int kShowStep = 116;
+constexpr int kAskStep = 118;
+constexpr int kOpenStep = 120;
 
 struct Piece {
   int label;
@@ -24,27 +30,21 @@ constexpr Piece kPieces[] = {
 
 }  // namespace
 
-Text FormatGuidanceText() {
-  Text message;
-  for (const Piece& piece : kPieces) message += Text(piece.text) + piece.ending;
-  return message;
-}
-
 void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address) {
-  StepRunner steps(ui, u"PushButton1_Click");
+  StepRunner steps(ui, kHelpHandler);
   Text message;
   for (const Piece& piece : kPieces) {
     steps.Run(piece.label, [&] { message += Text(piece.text) + piece.ending; });
   }
-  steps.Run(116, [&] { ui.MessageBox(message, kStyleOk); });
+  steps.Run(kShowStep, [&] { ui.MessageBox(message, MessageKind::kNotice); });
   Answer answer = Answer::kNo;
-  if (!steps.Test(118, [&] {
-        answer = ui.MessageBox(u"Would you like to see the help file?", kStyleYesNo);
+  if (!steps.Test(kAskStep, [&] {
+        answer = ui.MessageBox(u"Would you like to see the help file?", MessageKind::kQuestion);
         return answer == Answer::kYes;
       })) {
     return;
   }
-  steps.Run(120, [&] { shell.Open(help_address, u"C:\\"); });
+  steps.Run(kOpenStep, [&] { shell.Open(help_address, u"C:\\"); });
 }
 
 }  // namespace dirloom

@@ -6,9 +6,6 @@
 
 namespace dirloom {
 
-// The guidance on what a folder-list file must look like.
-Text FormatGuidanceText();
-
 // The help command: shows the guidance, then offers to open the help page at
 // `help_address`.
 void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address);

@@ -3,57 +3,40 @@
 #include "filelist/list_commands.h"
 #include "filelist/list_rules.h"
 #include "platform/error_report.h"
-#include "platform/native_path.h"
+#include "platform/legacy_names.h"
 
 namespace dirloom {
 namespace {
 
-// Every part between NUL characters, empty parts included.
-std::vector<Text> SplitAtNul(const Text& text) {
-  std::vector<Text> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t nul = text.find(u'\0', start);
-    parts.push_back(text.substr(start, nul == Text::npos ? Text::npos : nul - start));
-    if (nul == Text::npos) return parts;
-    start = nul + 1;
-  }
-}
+// The error report's line labels.
+constexpr int kPickStep = 108;
+constexpr int kAppendOneStep = 120;
+constexpr int kRefuseOneStep = 122;
+constexpr int kAppendEachStep = 138;
+constexpr int kRefuseEachStep = 140;
 
 }  // namespace
 
-void PushButton4Click(ListCommandContext& context) {
-  StepRunner steps(context.ui, u"PushButton4_Click");
-  OpenFileDialogRequest request;
-  request.file_name.clear();
-  request.flags = kAddFilesDialogFlags;
-  request.title = kAddFilesDialogTitle;
-  request.filter = kAddFilesDialogFilter;
-  Text result;
-  steps.Run(108, [&] { result = context.ui.OpenFileDialog(request); });
-  if (result.empty()) return;  // cancelled
-  const std::vector<Text> parts = SplitAtNul(result);
-
-  if (parts.size() == 1) {
+void AddTextFiles(ListCommandContext& context) {
+  StepRunner steps(context.ui, kAddTextFilesHandler);
+  const PickFilesRequest request{kAddFilesDialogTitle, {{u"All Files (*.*)", {u"*.*"}}}, true};
+  std::vector<Text> picked;
+  steps.Run(kPickStep, [&] { picked = context.ui.PickFiles(request); });
+  if (picked.size() == 1) {
     // One file: appended exactly as the dialog gave it.
-    const Text& path = parts[0];
+    const Text& path = picked[0];
     if (!HasBadFileName(context.fs, path)) {
-      steps.Run(120, [&] { context.list.Append(path); });
+      steps.Run(kAppendOneStep, [&] { context.list.Append(path); });
     } else {
-      steps.Run(122, [&] { ShowRefusal(context.ui, path); });
+      steps.Run(kRefuseOneStep, [&] { ShowRefusal(context.ui, path); });
     }
     return;
   }
-
-  // Several files: the folder, then the names.
-  for (size_t i = 1; i < parts.size(); ++i) {
-    Text path;
-    steps.Run(132, [&] { path = JoinNative(parts[0], parts[i]); });
-    steps.Run(134, [&] { path = RootFix(std::move(path)); });
+  for (const Text& path : picked) {
     if (!HasBadFileName(context.fs, path)) {
-      steps.Run(138, [&] { context.list.Append(path); });
+      steps.Run(kAppendEachStep, [&] { context.list.Append(path); });
     } else {
-      steps.Run(140, [&] { ShowRefusal(context.ui, path); });
+      steps.Run(kRefuseEachStep, [&] { ShowRefusal(context.ui, path); });
     }
   }
 }

@@ -23,13 +23,14 @@ bool IsEnterable(const Text& folder, const DirEntry& entry, const SubfolderRule&
 }
 
 // Appends the folders directly inside `folder` (which ends with a separator) to `found`.
-void ListSubfolders(FileSystem& fs, Ui& ui, const Text& folder, std::vector<Text>& found,
-                    std::vector<UnlistedFolder>& unlisted, const SubfolderRule& rule) {
+void ListSubfolders(FileSystem& fs, const LetEventsRun& let_events_run, const Text& folder,
+                    std::vector<Text>& found, std::vector<UnlistedFolder>& unlisted,
+                    const SubfolderRule& rule) {
   try {
     const auto listing = fs.List(folder, rule.mask);
-    ui.ProcessEvents();
+    let_events_run();
     while (auto entry = listing->Next()) {
-      ui.ProcessEvents();
+      let_events_run();
       if (IsEnterable(folder, *entry, rule)) {
         found.push_back(folder + entry->name + kNativeSeparator);
       }
@@ -50,25 +51,27 @@ Text BrowseFolder(Ui& ui, const Text& prompt) {
   return path;
 }
 
-void CollectSubfolders(FileSystem& fs, Ui& ui, std::vector<Text>& folders, bool recurse,
+void CollectSubfolders(FileSystem& fs, const LetEventsRun& let_events_run,
+                       std::vector<Text>& folders, bool recurse,
                        std::vector<UnlistedFolder>& unlisted, const SubfolderRule& rule) {
   // One level at a time, and a loop rather than recursion, so that a tree thousands of
   // levels deep cannot exhaust the stack. Each level is gathered only after every listing
   // of the level above has ended.
   std::vector<Text> found;
   size_t level_start = 0;
-  for (const Text& folder : folders) ListSubfolders(fs, ui, folder, found, unlisted, rule);
+  for (const Text& folder : folders)
+    ListSubfolders(fs, let_events_run, folder, found, unlisted, rule);
   while (recurse && level_start < found.size()) {
     const size_t level_end = found.size();
     for (size_t i = level_start; i < level_end; ++i) {
       const Text folder = found[i];  // a copy: `found` grows meanwhile
-      ListSubfolders(fs, ui, folder, found, unlisted, rule);
+      ListSubfolders(fs, let_events_run, folder, found, unlisted, rule);
     }
     level_start = level_end;
   }
   folders.reserve(folders.size() + found.size());
   for (Text& path : found) {
-    ui.ProcessEvents();
+    let_events_run();
     folders.push_back(std::move(path));
   }
 }

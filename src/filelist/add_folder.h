@@ -24,6 +24,9 @@ struct UnlistedFolder {
 // empty text when the user cancels or picks something that is no file-system folder.
 Text BrowseFolder(Ui& ui, const Text& prompt);
 
+// Lets the window's pending events run while a long scan works.
+using LetEventsRun = std::function<void()>;
+
 // Which folders a gathering enters, for a caller that chooses otherwise than the scans.
 struct SubfolderRule {
   // kListHidden and kListSystem enter hidden and system folders too.
@@ -41,8 +44,9 @@ struct SubfolderRule {
 // attributes cannot be read are not entered (`rule` may enter the first two and decide on
 // names itself; links and unreadable entries are never entered). A folder that cannot be
 // listed is skipped and added to `unlisted`; everything else found is kept. Window events
-// run while it works.
-void CollectSubfolders(FileSystem& fs, Ui& ui, std::vector<Text>& folders, bool recurse,
+// run (`let_events_run`) while it works.
+void CollectSubfolders(FileSystem& fs, const LetEventsRun& let_events_run,
+                       std::vector<Text>& folders, bool recurse,
                        std::vector<UnlistedFolder>& unlisted, const SubfolderRule& rule = {});
 
 // The names of the files in `folder` (with or without its closing separator) that match

@@ -2,11 +2,20 @@
 #include "filelist/folder_scan.h"
 #include "filelist/list_commands.h"
 #include "platform/error_report.h"
+#include "platform/legacy_names.h"
 
 namespace dirloom {
 namespace {
 
-constexpr char16_t kLocation[] = u"PushButton3_Click";
+// The error report's line labels.
+constexpr int kAskExtensionStep = 100;
+constexpr int kSaveExtensionStep = 104;
+constexpr int kBrowseStep = 106;
+constexpr int kHourglassStep = 110;
+constexpr int kGatherStep = 114;
+constexpr int kListStep = 120;
+constexpr int kAppendStep = 128;
+constexpr int kPointerBackStep = 132;
 
 // Puts the default pointer back should the scan end by an unforeseen exception.
 class HourglassScope {
@@ -15,7 +24,7 @@ class HourglassScope {
   ~HourglassScope() {
     if (!armed_) return;
     try {
-      ui_.SetMousePointer(kPointerDefault);
+      ui_.SetMousePointer(PointerKind::kDefault);
     } catch (...) {
       // The exception already on its way matters more than the pointer.
     }
@@ -31,27 +40,28 @@ class HourglassScope {
 
 }  // namespace
 
-void PushButton3Click(ListCommandContext& context) {
-  StepRunner steps(context.ui, kLocation);
+void AddFolderFiles(ListCommandContext& context) {
+  StepRunner steps(context.ui, kAddFolderFilesHandler);
   Text answer;
-  steps.Run(100, [&] { answer = context.ui.InputBox(kExtensionPrompt, kExtensionDefault); });
+  steps.Run(kAskExtensionStep,
+            [&] { answer = context.ui.InputBox(kExtensionPrompt, kExtensionDefault); });
   if (answer.empty()) return;
-  steps.Run(104,
+  steps.Run(kSaveExtensionStep,
             [&] { context.settings.Save(kSettingsApp, kSettingsSection, kExtensionKey, answer); });
   Text folder;
-  steps.Run(106, [&] { folder = BrowseFolder(context.ui, kFolderPrompt); });
+  steps.Run(kBrowseStep, [&] { folder = BrowseFolder(context.ui, kFolderPrompt); });
   if (folder.empty()) return;
   AddFolderFiles(context, folder, answer);
 }
 
 int AddFolderFiles(ListCommandContext& context, const Text& folder, const Text& answer) {
-  StepRunner steps(context.ui, kLocation);
+  StepRunner steps(context.ui, kAddFolderFilesHandler);
   HourglassScope hourglass(context.ui);
-  steps.Run(110, [&] { context.ui.SetMousePointer(kPointerHourglass); });
-  const FolderScan scan{u"*." + answer, /*root_fix=*/true, /*gather_label=*/114,
-                        /*list_label=*/120, /*append_label=*/128};
-  AppendFolderTree(context.fs, context.ui, context.list, steps, folder, scan);
-  steps.Run(132, [&] { context.ui.SetMousePointer(kPointerDefault); });
+  steps.Run(kHourglassStep, [&] { context.ui.SetMousePointer(PointerKind::kHourglass); });
+  const FolderScan scan{u"*." + answer, /*root_fix=*/true, kGatherStep, kListStep, kAppendStep};
+  AppendFolderTree(
+      context.fs, [&] { context.ui.ProcessEvents(); }, context.list, steps, folder, scan);
+  steps.Run(kPointerBackStep, [&] { context.ui.SetMousePointer(PointerKind::kDefault); });
   hourglass.Disarm();
   return steps.reports();
 }

@@ -176,7 +176,8 @@ CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListR
   };
   std::vector<Text> folders{start};
   std::vector<UnlistedFolder> unlisted;
-  CollectSubfolders(fs, ui, folders, true, unlisted, rule);
+  CollectSubfolders(
+      fs, [&] { ui.ProcessEvents(); }, folders, true, unlisted, rule);
   for (UnlistedFolder& entry : unlisted) {
     if (entry.folder.size() > 1) entry.folder.pop_back();  // the closing separator
     result.left_out.push_back({std::move(entry.folder), ToUtf8(entry.reason), true});

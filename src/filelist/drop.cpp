@@ -2,10 +2,19 @@
 #include "filelist/list_commands.h"
 #include "platform/error_report.h"
 #include "platform/failure.h"
+#include "platform/legacy_names.h"
 
 namespace dirloom {
+namespace {
 
-bool AcceptsDrag(bool offers_file_list) { return offers_file_list; }
+// The error report's line labels.
+constexpr int kExamineStep = 100;
+constexpr int kAppendFileStep = 102;
+constexpr int kGatherStep = 104;
+constexpr int kListStep = 106;
+constexpr int kAppendStep = 108;
+
+}  // namespace
 
 bool IsDroppedFolder(FileSystem& fs, const Text& path) {
   // Both tests are made for every item.
@@ -16,18 +25,18 @@ bool IsDroppedFolder(FileSystem& fs, const Text& path) {
 }
 
 int DropPaths(ListCommandContext& context, const std::vector<Text>& paths) {
-  StepRunner steps(context.ui, u"ListView1_OLEDragDrop");
+  StepRunner steps(context.ui, kDropHandler);
   // Every file of a dropped folder's tree, as dropped: no root fix.
-  const FolderScan scan{u"*.*", /*root_fix=*/false, /*gather_label=*/104, /*list_label=*/106,
-                        /*append_label=*/108};
+  const FolderScan scan{u"*.*", /*root_fix=*/false, kGatherStep, kListStep, kAppendStep};
   for (const Text& path : paths) {
     bool folder = false;
     // An item that cannot be examined is left out; the drop goes on with the next.
-    if (!steps.Run(100, [&] { folder = IsDroppedFolder(context.fs, path); })) continue;
+    if (!steps.Run(kExamineStep, [&] { folder = IsDroppedFolder(context.fs, path); })) continue;
     if (folder) {
-      AppendFolderTree(context.fs, context.ui, context.list, steps, path, scan);
+      AppendFolderTree(
+          context.fs, [&] { context.ui.ProcessEvents(); }, context.list, steps, path, scan);
     } else {
-      steps.Run(102, [&] { context.list.Append(path); });
+      steps.Run(kAppendFileStep, [&] { context.list.Append(path); });
     }
   }
   return steps.reports();

@@ -3,15 +3,24 @@
 #include "create/read_text_file.h"
 #include "filelist/list_commands.h"
 #include "platform/error_report.h"
+#include "platform/legacy_names.h"
 
 namespace dirloom {
+namespace {
+
+// The error report's line labels.
+constexpr int kReadStep = 100;
+constexpr int kClearStep = 100;
+
+}  // namespace
 
 std::optional<Text> PreviewSelected(ListCommandContext& context) {
   const std::optional<size_t> position = context.list.SelectedPosition();
   if (!position) return std::nullopt;
-  StepRunner steps(context.ui, u"ListView1_Click");
+  StepRunner steps(context.ui, kPreviewHandler);
   Text text;
-  if (!steps.Run(100, [&] { text = ReadTextFile(context.fs, context.list.ItemText(*position)); })) {
+  if (!steps.Run(kReadStep,
+                 [&] { text = ReadTextFile(context.fs, context.list.ItemText(*position)); })) {
     return std::nullopt;
   }
   return text;
@@ -25,9 +34,9 @@ void RemoveSelected(FileList& list) {
   }
 }
 
-void PushButton5Click(ListCommandContext& context) {
-  StepRunner steps(context.ui, u"PushButton5_Click");
-  steps.Run(100, [&] { context.list.Clear(); });
+void ClearList(ListCommandContext& context) {
+  StepRunner steps(context.ui, kClearListHandler);
+  steps.Run(kClearStep, [&] { context.list.Clear(); });
 }
 
 }  // namespace dirloom

@@ -30,12 +30,13 @@ Text UnlistedReport(const std::vector<UnlistedFolder>& unlisted) {
 
 }  // namespace
 
-void AppendFolderTree(FileSystem& fs, Ui& ui, FileList& list, StepRunner& steps, const Text& folder,
-                      const FolderScan& scan) {
+void AppendFolderTree(FileSystem& fs, const LetEventsRun& let_events_run, FileList& list,
+                      StepRunner& steps, const Text& folder, const FolderScan& scan) {
   std::vector<Text> folders{folder + kNativeSeparator};
   std::vector<UnlistedFolder> unlisted;
   // Should the gathering fail as a whole, the folder's own files are still listed.
-  steps.Run(scan.gather_label, [&] { CollectSubfolders(fs, ui, folders, true, unlisted); });
+  steps.Run(scan.gather_label,
+            [&] { CollectSubfolders(fs, let_events_run, folders, true, unlisted); });
   if (!unlisted.empty()) steps.Report(scan.gather_label, UnlistedReport(unlisted));
 
   // A folder the gathering could not list is not tried a second time.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filelist/add_folder.h"
 #include "filelist/file_list.h"
 #include "platform/error_report.h"
 #include "platform/file_system.h"
@@ -22,7 +23,7 @@ struct FolderScan {
 // pattern and does not start with "~": the folder's own files first, then level by level,
 // each folder's names in the listing's order. Folders that cannot be listed are skipped and
 // named in one report for the gathering and one for the file listings; the rest is kept.
-void AppendFolderTree(FileSystem& fs, Ui& ui, FileList& list, StepRunner& steps, const Text& folder,
-                      const FolderScan& scan);
+void AppendFolderTree(FileSystem& fs, const LetEventsRun& let_events_run, FileList& list,
+                      StepRunner& steps, const Text& folder, const FolderScan& scan);
 
 }  // namespace dirloom

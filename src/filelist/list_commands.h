@@ -25,9 +25,6 @@ struct ListCommandContext {
 
 inline constexpr char16_t kAddFilesDialogTitle[] =
     u"Add File(s) - Hold Ctrl to select multiple files";
-inline constexpr char16_t kAddFilesDialogFilter[] = u"All Files (*.*)|*.*|";
-// Read-only box ticked, several files at once, the newer dialog, long names.
-inline constexpr long kAddFilesDialogFlags = 0x280201;
 
 inline constexpr char16_t kExtensionPrompt[] =
     u"Enter file extension to load:\r\r(* for all files, txt for all txt files, doc for all "
@@ -44,25 +41,22 @@ inline constexpr char16_t kSamplesWorkingFolder[] = u"C:\\";
 
 // "Add Text File(s)": appends the files picked in the open-file dialog, refusing those whose
 // attributes cannot be read.
-void PushButton4Click(ListCommandContext& context);
+void AddTextFiles(ListCommandContext& context);
 
 // "Add All Text File(s) In Folder": asks for an extension and a folder, then appends every
 // file with that extension in the folder's tree.
-void PushButton3Click(ListCommandContext& context);
+void AddFolderFiles(ListCommandContext& context);
 
-// Steps 110 to 132 of "Add All Text File(s) In Folder": the scan of `folder` for the
+// The scan of "Add All Text File(s) In Folder": every file of `folder`'s tree with the
 // extension `answer`, under the hourglass. Returns the number of error reports shown.
 int AddFolderFiles(ListCommandContext& context, const Text& folder, const Text& answer);
 
 // "Clear List".
-void PushButton5Click(ListCommandContext& context);
+void ClearList(ListCommandContext& context);
 
 // "Load Sample/Example Files": appends the files beside the program in "Samples" and offers
 // to open that folder.
-void PushButton6Click(ListCommandContext& context);
-
-// Whether the list takes what is dragged over it: only a list of files.
-bool AcceptsDrag(bool offers_file_list);
+void LoadSamples(ListCommandContext& context);
 
 // A drop on the list: a file is appended as dropped, a folder adds every file of its tree
 // except names starting with "~". Returns the number of error reports shown.

@@ -10,7 +10,9 @@ Text RefusalMessage(const Text& path) {
   return path + u"\r\rwas not added because it has bad characters in the filename.";
 }
 
-void ShowRefusal(Ui& ui, const Text& path) { ui.MessageBox(RefusalMessage(path), kStyleOk); }
+void ShowRefusal(Ui& ui, const Text& path) {
+  ui.MessageBox(RefusalMessage(path), MessageKind::kNotice);
+}
 
 Text RootFix(Text path) {
 #ifdef _WIN32

@@ -3,23 +3,35 @@
 #include "filelist/add_folder.h"
 #include "filelist/list_commands.h"
 #include "platform/error_report.h"
+#include "platform/legacy_names.h"
 #include "platform/native_path.h"
 
 namespace dirloom {
+namespace {
 
-void PushButton6Click(ListCommandContext& context) {
-  StepRunner steps(context.ui, u"PushButton6_Click");
+// The error report's line labels.
+constexpr int kListStep = 100;
+constexpr int kAppendStep = 104;
+constexpr int kAskStep = 106;
+constexpr int kOpenStep = 108;
+
+}  // namespace
+
+void LoadSamples(ListCommandContext& context) {
+  StepRunner steps(context.ui, kLoadSamplesHandler);
   const Text samples = JoinNative(context.program_folder, u"Samples");
   // A missing sample folder lists nothing; a listing that fails leaves no names.
   std::vector<Text> names;
-  steps.Run(100, [&] { names = ListFiles(context.fs, samples, u"*.*"); });
+  steps.Run(kListStep, [&] { names = ListFiles(context.fs, samples, u"*.*"); });
   for (const Text& name : names) {
-    steps.Run(104, [&] { context.list.Append(JoinNative(samples, name)); });
+    steps.Run(kAppendStep, [&] { context.list.Append(JoinNative(samples, name)); });
   }
   Answer answer = Answer::kNo;
-  steps.Run(106, [&] { answer = context.ui.MessageBox(kOpenSamplesQuestion, kStyleYesNo); });
+  steps.Run(kAskStep,
+            [&] { answer = context.ui.MessageBox(kOpenSamplesQuestion, MessageKind::kQuestion); });
   if (answer != Answer::kYes) return;
-  steps.Run(108, [&] { context.shell.Open(samples + kNativeSeparator, kSamplesWorkingFolder); });
+  steps.Run(kOpenStep,
+            [&] { context.shell.Open(samples + kNativeSeparator, kSamplesWorkingFolder); });
 }
 
 }  // namespace dirloom

@@ -9,7 +9,8 @@ Text BuildErrorReport(const Text& description, const Text& location, int label) 
 
 void StepRunner::Report(int label, const Text& description) {
   ++reports_;
-  ui_.MessageBox(BuildErrorReport(description, location_, label), kStyleExclamation, kErrorCaption);
+  ui_.MessageBox(BuildErrorReport(description, location_, label), MessageKind::kWarning,
+                 kErrorCaption);
 }
 
 }  // namespace dirloom

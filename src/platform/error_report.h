@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/failure.h"
+#include "platform/legacy_names.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -11,8 +12,6 @@ namespace dirloom {
 
 inline constexpr char16_t kSupportAddress[] = u"support@dirloom.example";
 inline constexpr char16_t kErrorCaption[] = u"Application Error";
-// Every command's location starts with this, followed by the handler's name.
-inline constexpr char16_t kLocationPrefix[] = u"Dirweave11/7/2013.Form1.";
 
 // The text of the error report for a step that failed with `description`.
 Text BuildErrorReport(const Text& description, const Text& location, int label);

@@ -6,25 +6,25 @@ namespace dirloom {
 
 // What the pointer over a window and its controls looks like for the window's pointer kind.
 enum class PointerShape {
-  kOwn,        // 0: each control's own pointer (the arrow, a text box's I-beam)
-  kHourglass,  // 11: the hourglass, over every control alike
-  kImage,      // 99: the custom image
-  kArrow,      // 99 without a custom image: the ordinary arrow
+  kOwn,        // kDefault: each control's own pointer (the arrow, a text box's I-beam)
+  kHourglass,  // the hourglass, over every control alike
+  kImage,      // kCustom: the custom image
+  kArrow,      // kCustom without a custom image: the ordinary arrow
 };
 
 // A window's pointer kind and whether it has a custom image; each toolkit shows the shape.
 class PointerState {
  public:
-  int kind() const { return kind_; }
-  void SetKind(int kind) { kind_ = kind; }
+  PointerKind kind() const { return kind_; }
+  void SetKind(PointerKind kind) { kind_ = kind; }
   bool has_image() const { return has_image_; }
   void SetHasImage(bool has_image) { has_image_ = has_image; }
 
   PointerShape Shape() const {
     switch (kind_) {
-      case kPointerHourglass:
+      case PointerKind::kHourglass:
         return PointerShape::kHourglass;
-      case kPointerCustom:
+      case PointerKind::kCustom:
         return has_image_ ? PointerShape::kImage : PointerShape::kArrow;
       default:
         return PointerShape::kOwn;
@@ -32,7 +32,7 @@ class PointerState {
   }
 
  private:
-  int kind_ = kPointerDefault;
+  PointerKind kind_ = PointerKind::kDefault;
   bool has_image_ = false;
 };
 

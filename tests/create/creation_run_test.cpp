@@ -23,6 +23,10 @@ using testing::IsFolder;
 using testing::RecordingFileSystem;
 using testing::TempDir;
 
+constexpr char16_t kGuidance[] =
+    u"The *contents* of your text files should look like:\r"
+    u"C:\\test\\newfolder1\rC:\\test\\newfolder2\rC:\\test\\newfolder3\r\r"
+    u"It should not look like: \rnewfolder1\rnewfolder2\rnewfolder3\r\r";
 constexpr char16_t kRunLocation[] = u"Dirweave11/7/2013.Form1.PushButton2_Click";
 
 // Every run goes through a file system that notes each creation attempt.
@@ -40,7 +44,7 @@ class CreationRunTest : public testing::CreationFixture {
 TEST_F(CreationRunTest, EmptyListSaysSoThenDone) {
   const auto result = Run({});
   EXPECT_EQ(ui_.Texts(), (std::vector<Text>{u"No files added.", u"Done."}));
-  EXPECT_EQ(ui_.messages[0].style, kStyleOk);
+  EXPECT_EQ(ui_.messages[0].kind, MessageKind::kNotice);
   EXPECT_EQ(ui_.messages[0].caption, u"");  // the application's title
   EXPECT_TRUE(result.failures.empty());
 }
@@ -78,9 +82,9 @@ TEST_F(CreationRunTest, WrongFirstLineInALaterFileCreatesNothing) {
   EXPECT_TRUE(recording_.attempts.empty());
   EXPECT_FALSE(IsFolder(drive_ / "would"));
   ASSERT_EQ(ui_.messages.size(), 2u);  // guidance and question; no "Done."
-  EXPECT_EQ(ui_.messages[0].text, FormatGuidanceText());
+  EXPECT_EQ(ui_.messages[0].text, kGuidance);
   EXPECT_EQ(ui_.messages[1].text, u"Would you like to see the help file?");
-  EXPECT_EQ(ui_.messages[1].style, kStyleYesNo);
+  EXPECT_EQ(ui_.messages[1].kind, MessageKind::kQuestion);
   ASSERT_EQ(shell_.opened.size(), 1u);
   EXPECT_EQ(shell_.opened[0].target, u"/help/index.html");
 }
@@ -99,7 +103,7 @@ TEST_F(CreationRunTest, MissingFileIsReportedOnceAndTheRunGoesOn) {
   const auto result = Run({missing, good});
   EXPECT_TRUE(IsFolder(drive_ / "made"));
   ASSERT_EQ(ui_.messages.size(), 2u);
-  EXPECT_EQ(ui_.messages[0].style, kStyleExclamation);
+  EXPECT_EQ(ui_.messages[0].kind, MessageKind::kWarning);
   EXPECT_EQ(ui_.messages[0].caption, u"Application Error");
   const Text& report = ui_.messages[0].text;
   EXPECT_NE(report.find(missing), Text::npos);
@@ -198,13 +202,10 @@ TEST(DoneMessageTest, ListsAtMostTwentyThenCounts) {
 }
 
 TEST(FormatGuidanceTest, TextAndQuestionAsShown) {
-  EXPECT_EQ(FormatGuidanceText(),
-            u"The *contents* of your text files should look like:\r"
-            u"C:\\test\\newfolder1\rC:\\test\\newfolder2\rC:\\test\\newfolder3\r\r"
-            u"It should not look like: \rnewfolder1\rnewfolder2\rnewfolder3\r\r");
   FakeUi ui;
   FakeShell shell;
   ShowFormatGuidance(ui, shell, u"page");
+  EXPECT_EQ(ui.messages[0].text, kGuidance);
   EXPECT_TRUE(shell.opened.empty());
   ui.answers = {Answer::kYes};
   ShowFormatGuidance(ui, shell, u"page");

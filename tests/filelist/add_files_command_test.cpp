@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "filelist/list_command_fixture.h"
 #include "filelist/list_commands.h"
 #include "filelist/list_rules.h"
@@ -25,27 +23,23 @@ class OrderedList : public MemoryFileList {
 
 class AddFilesCommandTest : public testing::ListCommandTest {
  protected:
-  void Pick(const Text& dialog_result) {
-    ui_.dialog_result = dialog_result;
+  void Pick(std::vector<Text> picked) {
+    ui_.picked = std::move(picked);
     ListCommandContext context{real_fs_, ui_, shell_, settings_, list_, u""};
-    PushButton4Click(context);
-  }
-  static Text Several(const Text& folder, std::initializer_list<Text> names) {
-    Text result = folder;
-    for (const Text& name : names) result += Text(1, u'\0') + name;
-    return result;
+    AddTextFiles(context);
   }
 };
 
 TEST_F(AddFilesCommandTest, DialogIsSetUpTheSameEveryTime) {
-  Pick(u"");
-  Pick(u"");
+  Pick({});
+  Pick({});
   ASSERT_EQ(ui_.dialog_requests.size(), 2u);
-  for (const OpenFileDialogRequest& request : ui_.dialog_requests) {
-    EXPECT_EQ(request.file_name, u"");
-    EXPECT_EQ(request.flags, 0x280201);
+  for (const PickFilesRequest& request : ui_.dialog_requests) {
+    EXPECT_TRUE(request.several);
     EXPECT_EQ(request.title, u"Add File(s) - Hold Ctrl to select multiple files");
-    EXPECT_EQ(request.filter, u"All Files (*.*)|*.*|");
+    ASSERT_EQ(request.filters.size(), 1u);
+    EXPECT_EQ(request.filters[0].label, u"All Files (*.*)");
+    EXPECT_EQ(request.filters[0].patterns, std::vector<Text>{u"*.*"});
   }
   EXPECT_EQ(list_.Count(), 0u);  // cancelled: nothing happens
   EXPECT_TRUE(ui_.messages.empty());
@@ -53,45 +47,30 @@ TEST_F(AddFilesCommandTest, DialogIsSetUpTheSameEveryTime) {
 
 TEST_F(AddFilesCommandTest, OneFileIsAppendedAsReturned) {
   const Text picture = dir_.Write("~pic.png", "x");
-  Pick(picture);
-  Pick(picture);  // picked again: a second entry
+  Pick({picture});
+  Pick({picture});  // picked again: a second entry
   EXPECT_EQ(list_.entries(), (std::vector<Text>{picture, picture}));
   EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(AddFilesCommandTest, OneUnreadableFileIsRefused) {
   const Text missing = In("typed-but-missing.txt");
-  Pick(missing);
+  Pick({missing});
   EXPECT_EQ(list_.Count(), 0u);
   EXPECT_EQ(ui_.Texts(), (std::vector<Text>{RefusalMessage(missing)}));
 }
 
-TEST_F(AddFilesCommandTest, SeveralFilesAreJoinedAndRefusalsComeBetweenAppends) {
+TEST_F(AddFilesCommandTest, SeveralFilesAreAppendedAndRefusalsComeBetween) {
   dir_.Write("a.txt", "x");
   dir_.Write("c.txt", "x");
   OrderedList list(ui_);
-  ui_.dialog_result = Several(dir_.Native(), {u"a.txt", u"b.txt", u"c.txt"});
+  ui_.picked = {In("a.txt"), In("b.txt"), In("c.txt")};
   ListCommandContext context{real_fs_, ui_, shell_, settings_, list, u""};
-  PushButton4Click(context);
+  AddTextFiles(context);
 
   EXPECT_EQ(list.entries(), (std::vector<Text>{In("a.txt"), In("c.txt")}));
   EXPECT_EQ(ui_.Texts(), (std::vector<Text>{RefusalMessage(In("b.txt"))}));
   EXPECT_EQ(list.messages_before, (std::vector<size_t>{0, 1}));
-}
-
-TEST_F(AddFilesCommandTest, FilesPickedTogetherInARootGetOneSeparator) {
-  // Two names that exist in the root of the temporary folder's drive.
-  const std::filesystem::path root = dir_.path().root_path();
-  std::vector<Text> names;
-  for (const auto& item : std::filesystem::directory_iterator(root)) {
-    names.push_back(FromUtf8(item.path().filename().string()));
-    if (names.size() == 2) break;
-  }
-  ASSERT_EQ(names.size(), 2u);
-  const Text root_text = FromUtf8(root.string());  // "/" or "C:\", with its separator
-  Pick(Several(root_text, {names[0], names[1]}));
-  EXPECT_EQ(list_.entries(), (std::vector<Text>{root_text + names[0], root_text + names[1]}));
-  EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(AddFilesCommandTest, AFailingAppendIsReportedAndTheNextFileStillAdded) {
@@ -110,9 +89,9 @@ TEST_F(AddFilesCommandTest, AFailingAppendIsReportedAndTheNextFileStillAdded) {
    private:
     bool first_ = true;
   } list;
-  ui_.dialog_result = Several(dir_.Native(), {u"a.txt", u"b.txt"});
+  ui_.picked = {In("a.txt"), In("b.txt")};
   ListCommandContext context{real_fs_, ui_, shell_, settings_, list, u""};
-  PushButton4Click(context);
+  AddTextFiles(context);
   EXPECT_EQ(list.entries(), (std::vector<Text>{In("b.txt")}));
   ASSERT_EQ(Reports().size(), 1u);
   EXPECT_NE(Reports()[0].find(u"the list is full\r\nin Dirweave11/7/2013.Form1.PushButton4_Click "

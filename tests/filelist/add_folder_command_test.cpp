@@ -25,7 +25,7 @@ class AddFolderCommandTest : public testing::ListCommandTest {
     ui_.inputs.push_back(answer);
     ui_.browse_result = folder;
     ListCommandContext context{fs ? *fs : real_fs_, ui_, shell_, settings_, list_, u""};
-    PushButton3Click(context);
+    AddFolderFiles(context);
   }
 
   void MakeTree() {
@@ -111,11 +111,12 @@ TEST_F(AddFolderCommandTest, CancelAtTheBrowserKeepsTheAnswer) {
 TEST_F(AddFolderCommandTest, HourglassShowsDuringTheScanOnly) {
   MakeTree();
   int events_under_hourglass = 0;
-  ui_.on_events = [&] { events_under_hourglass += ui_.pointer == kPointerHourglass; };
+  ui_.on_events = [&] { events_under_hourglass += ui_.pointer == PointerKind::kHourglass; };
   Run(u"txt", In("R"));
   EXPECT_GT(ui_.events_processed, 0);
   EXPECT_EQ(events_under_hourglass, ui_.events_processed);
-  EXPECT_EQ(ui_.pointer_history, (std::vector<int>{kPointerHourglass, kPointerDefault}));
+  EXPECT_EQ(ui_.pointer_history,
+            (std::vector<PointerKind>{PointerKind::kHourglass, PointerKind::kDefault}));
 }
 
 TEST_F(AddFolderCommandTest, EntriesGoAfterWhatTheListHoldsWhenTheyArrive) {
@@ -162,7 +163,7 @@ TEST_F(AddFolderCommandTest, UnlistableFoldersAreNamedInOneReportAndTheRestIsKep
             Text::npos);
   EXPECT_EQ(list_.entries(),
             (std::vector<Text>{In("R/a.txt"), In("R/B/c.txt"), In("R/B/B1/e.txt")}));
-  EXPECT_EQ(ui_.pointer, kPointerDefault);
+  EXPECT_EQ(ui_.pointer, PointerKind::kDefault);
 }
 
 TEST_F(AddFolderCommandTest, TheChosenFolderItselfUnlistableGivesOneReport) {
@@ -172,7 +173,7 @@ TEST_F(AddFolderCommandTest, TheChosenFolderItselfUnlistableGivesOneReport) {
   Run(u"txt", In("R"), &fs);
   EXPECT_EQ(Reports().size(), 1u);
   EXPECT_EQ(list_.Count(), 0u);
-  EXPECT_EQ(ui_.pointer, kPointerDefault);
+  EXPECT_EQ(ui_.pointer, PointerKind::kDefault);
 }
 
 #ifndef _WIN32

@@ -31,14 +31,15 @@ class AddFolderTest : public ::testing::Test {
                             std::vector<UnlistedFolder>* unlisted_out = nullptr) {
     std::vector<Text> folders{Folder(root)};
     std::vector<UnlistedFolder> unlisted;
-    CollectSubfolders(fs, ui_, folders, true, unlisted);
+    CollectSubfolders(
+        fs, [this] { ++events_run_; }, folders, true, unlisted);
     if (unlisted_out) *unlisted_out = unlisted;
     return folders;
   }
 
   TempDir dir_;
   NativeFileSystem fs_;
-  FakeUi ui_;
+  int events_run_ = 0;
 };
 
 TEST_F(AddFolderTest, GathersFoldersLevelByLevel) {
@@ -54,7 +55,8 @@ TEST_F(AddFolderTest, WithoutRecursionOnlyOneLevelIsAdded) {
   dir_.MakeFolder("R/A/A1");
   std::vector<Text> folders{Folder("R")};
   std::vector<UnlistedFolder> unlisted;
-  CollectSubfolders(fs_, ui_, folders, false, unlisted);
+  CollectSubfolders(
+      fs_, [] {}, folders, false, unlisted);
   EXPECT_EQ(folders, (std::vector<Text>{Folder("R"), Folder("R/A")}));
 }
 
@@ -132,7 +134,7 @@ TEST_F(AddFolderTest, WindowEventsRunWhileFoldersAreGathered) {
   Collect(fs_, "R");
   // R: once after starting, once per entry (3), once per folder handed back (2);
   // A and B: once after starting each.
-  EXPECT_EQ(ui_.events_processed, 1 + 3 + 2 + 2);
+  EXPECT_EQ(events_run_, 1 + 3 + 2 + 2);
 }
 
 TEST_F(AddFolderTest, ListFilesGivesFilesOfOneFolderOnly) {

@@ -17,11 +17,6 @@ class DropTest : public testing::ListCommandTest {
   }
 };
 
-TEST(AcceptsDragTest, OnlyAListOfFiles) {
-  EXPECT_TRUE(AcceptsDrag(true));
-  EXPECT_FALSE(AcceptsDrag(false));
-}
-
 TEST_F(DropTest, FilesAreAppendedAsDroppedInOrder) {
   const Text picture = dir_.Write("photo.jpg", "x");
   const Text lock = dir_.Write("~lock.txt", "x");  // the "~" rule is for folder contents only

@@ -90,9 +90,9 @@ TEST_F(EditListTest, RemovingWithoutASelectionChangesNothing) {
 
 TEST_F(EditListTest, ClearEmptiesTheListQuietly) {
   ListCommandContext context = Context();
-  PushButton5Click(context);  // already empty
+  ClearList(context);  // already empty
   Fill({u"a", u"b"});
-  PushButton5Click(context);
+  ClearList(context);
   EXPECT_EQ(list_.Count(), 0u);
   list_.Append(u"c");
   EXPECT_EQ(list_.ItemText(1), u"c");
@@ -105,7 +105,7 @@ TEST_F(EditListTest, AFailingClearIsReportedAtItsOneLine) {
     void Clear() override { throw std::runtime_error("the list is busy"); }
   } list;
   ListCommandContext context{real_fs_, ui_, shell_, settings_, list, u""};
-  PushButton5Click(context);
+  ClearList(context);
   ASSERT_EQ(Reports().size(), 1u);
   EXPECT_NE(Reports()[0].find(u"in Dirweave11/7/2013.Form1.PushButton5_Click at line 100"),
             Text::npos);
@@ -115,7 +115,7 @@ class SamplesTest : public testing::ListCommandTest {
  protected:
   void Load() {
     ListCommandContext context{real_fs_, ui_, shell_, settings_, list_, dir_.Native()};
-    PushButton6Click(context);
+    LoadSamples(context);
   }
   Text Samples() const { return In("Samples"); }
 };
@@ -139,7 +139,7 @@ TEST_F(SamplesTest, TheQuestionComesAlwaysAndOnlyYesOpensTheFolder) {
   EXPECT_EQ(ui_.messages[0].text,
             u"Would you like this software to open the folder where these sample files are "
             u"stored (so that you can view them before working with them)?");
-  EXPECT_EQ(ui_.messages[0].style, kStyleYesNo);
+  EXPECT_EQ(ui_.messages[0].kind, MessageKind::kQuestion);
   EXPECT_EQ(ui_.messages[0].caption, u"");
   EXPECT_TRUE(shell_.opened.empty());
 

@@ -22,7 +22,7 @@ class ListCommandTest : public ::testing::Test {
   std::vector<Text> Reports() const {
     std::vector<Text> reports;
     for (const ShownMessage& message : ui_.messages) {
-      if (message.style == kStyleExclamation) reports.push_back(message.text);
+      if (message.kind == MessageKind::kWarning) reports.push_back(message.text);
     }
     return reports;
   }

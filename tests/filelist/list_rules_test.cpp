@@ -47,7 +47,7 @@ TEST(RefusalTest, MessageTextAndStyle) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             u"C:\\x?.txt\r\rwas not added because it has bad characters in the filename.");
-  EXPECT_EQ(ui.messages[0].style, kStyleOk);
+  EXPECT_EQ(ui.messages[0].kind, MessageKind::kNotice);
   EXPECT_EQ(ui.messages[0].caption, u"");
 }
 

@@ -31,7 +31,7 @@ TEST(ErrorReportTest, FailedStepIsReportedAndTheCommandGoesOn) {
   EXPECT_EQ(ran, (std::vector<int>{100, 106}));
   EXPECT_EQ(value, 1);
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].style, kStyleExclamation);
+  EXPECT_EQ(ui.messages[0].kind, MessageKind::kWarning);
   EXPECT_EQ(ui.messages[0].caption, u"Application Error");
   EXPECT_EQ(
       ui.messages[0].text,

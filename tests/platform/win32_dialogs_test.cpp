@@ -55,8 +55,8 @@ TEST(Win32UiTest, MessageBoxShowsTheTextAndReturnsThePressedButton) {
     Text caption;
     int button;
     Answer answer;
-  } const cases[] = {{kStyleYesNo, u"", IDNO, Answer::kNo},
-                     {kStyleExclamation, u"Application Error", IDOK, Answer::kOk}};
+  } const cases[] = {{MessageKind::kQuestion, u"", IDNO, Answer::kNo},
+                     {MessageKind::kWarning, u"Application Error", IDOK, Answer::kOk}};
   for (const Case& c : cases) {
     std::wstring caption;
     bool shows_text = false;
@@ -65,7 +65,7 @@ TEST(Win32UiTest, MessageBoxShowsTheTextAndReturnsThePressedButton) {
       shows_text = Shows(box, L"Static", L"Line one\r\nLine two\r\nthree");
       Press(box, c.button);
     });
-    EXPECT_EQ(ui.MessageBox(u"Line one\rLine two\r\nthree", c.style, c.caption), c.answer);
+    EXPECT_EQ(ui.MessageBox(u"Line one\rLine two\r\nthree", c.kind, c.caption), c.answer);
     EXPECT_EQ(caption, c.caption.empty() ? L"Dirloom" : ToWide(c.caption));
     EXPECT_TRUE(shows_text);
   }

@@ -50,10 +50,10 @@ TEST(Win32WindowPointerTest, KindDecidesThePointerOverWindowAndControls) {
     HCURSOR over_window;
     HCURSOR over_control;
   } const cases[] = {
-      {kPointerDefault, true, arrow, LoadCursorW(nullptr, IDC_IBEAM)},  // each its own
-      {kPointerHourglass, true, wait, wait},  // the hourglass covers everything
-      {kPointerCustom, false, arrow, arrow},
-      {kPointerCustom, true, hand, hand},
+      {PointerKind::kDefault, true, arrow, LoadCursorW(nullptr, IDC_IBEAM)},  // each its own
+      {PointerKind::kHourglass, true, wait, wait},  // the hourglass covers everything
+      {PointerKind::kCustom, false, arrow, arrow},
+      {PointerKind::kCustom, true, hand, hand},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -11,16 +11,16 @@ namespace dirloom::testing {
 
 struct ShownMessage {
   Text text;
-  int style;
+  MessageKind kind;
   Text caption;
 };
 
 // Records every message box and answers questions from a script (No when it runs out).
 class FakeUi : public Ui {
  public:
-  Answer MessageBox(const Text& text, int style, const Text& caption) override {
-    messages.push_back({text, style, caption});
-    if (style != kStyleYesNo) return Answer::kOk;
+  Answer MessageBox(const Text& text, MessageKind kind, const Text& caption) override {
+    messages.push_back({text, kind, caption});
+    if (kind != MessageKind::kQuestion) return Answer::kOk;
     if (answers.empty()) return Answer::kNo;
     const Answer answer = answers.front();
     answers.pop_front();
@@ -33,9 +33,9 @@ class FakeUi : public Ui {
     inputs.pop_front();
     return input;
   }
-  Text OpenFileDialog(const OpenFileDialogRequest& request) override {
+  std::vector<Text> PickFiles(const PickFilesRequest& request) override {
     dialog_requests.push_back(request);
-    return dialog_result;
+    return picked;
   }
   Text BrowseFolder(const Text& prompt) override {
     browse_prompts.push_back(prompt);
@@ -45,8 +45,8 @@ class FakeUi : public Ui {
     ++events_processed;
     if (on_events) on_events();
   }
-  int MousePointer() const override { return pointer; }
-  void SetMousePointer(int kind) override {
+  PointerKind MousePointer() const override { return pointer; }
+  void SetMousePointer(PointerKind kind) override {
     pointer = kind;
     pointer_history.push_back(kind);
   }
@@ -61,14 +61,14 @@ class FakeUi : public Ui {
   std::deque<Answer> answers;
   std::deque<Text> inputs;
   std::vector<Text> prompts;
-  std::vector<OpenFileDialogRequest> dialog_requests;
-  Text dialog_result;
+  std::vector<PickFilesRequest> dialog_requests;
+  std::vector<Text> picked;
   Text browse_result;
   int events_processed = 0;
-  int pointer = kPointerDefault;
+  PointerKind pointer = PointerKind::kDefault;
   // For tests that look inside a command while it runs.
   std::vector<Text> browse_prompts;
-  std::vector<int> pointer_history;
+  std::vector<PointerKind> pointer_history;
   std::function<void()> on_events;  // runs as a pending window event would
 };
 

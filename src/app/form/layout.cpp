@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/legacy_names.h"
 #include "platform/ui.h"
 
 namespace dirloom {
@@ -13,57 +14,57 @@ constexpr Font kWindowFont{u"Arial", 9, true};
 constexpr Font kButtonFont{u"Arial", 11.25, true};
 constexpr std::nullopt_t kSystemColours = std::nullopt;
 // Pointer cues: the hand over the buttons, the plain pointer elsewhere.
-constexpr int kHand = kPointerCustom;
-constexpr int kPlain = kPointerDefault;
+constexpr PointerKind kHand = PointerKind::kCustom;
+constexpr PointerKind kPlain = PointerKind::kDefault;
 
 using enum ControlId;
 using enum ControlKind;
 
 // In the order the controls are created, which is also their stacking order.
 // clang-format off
-constexpr std::array<ControlLayout, 9> kForm1Controls{{
-    // id           name           kind         parent   left  top   width  height  tab  cue
+constexpr std::array<ControlLayout, 9> kMainWindowControls{{
+    // id, object name, kind, parent, {left, top, width, height}, tab, cue,
     //   text, tooltip, font, colours
-    {kPushButton1, "PushButton1", kPushButton, kNone,  { 120,  120, 7800,  405},  1, kHand,
+    {kHelp, kHelpObject, kPushButton, kNone, {120, 120, 7800, 405}, 1, kHand,
         u"Help", {}, kButtonFont, kSystemColours},
-    {kListView1,   "ListView1",   kListView,   kNone,  { 120,  630, 7800, 1815},  0, kPlain,
+    {kFileList, kFileListObject, kListView, kNone, {120, 630, 7800, 1815}, 0, kPlain,
         {}, u"Drag and drop files here. Double-click item to remove it. Move bar to right and "
             u"out of window to reveal full names.", kWindowFont, kSystemColours},
-    {kPushButton4, "PushButton4", kPushButton, kNone,  { 120, 2550, 3840,  405},  2, kHand,
+    {kAddFiles, kAddFilesObject, kPushButton, kNone, {120, 2550, 3840, 405}, 2, kHand,
         u"Add Text File(s)", {}, kButtonFont, kSystemColours},
-    {kPushButton3, "PushButton3", kPushButton, kNone,  {4080, 2550, 3840,  405},  3, kHand,
+    {kAddFolderFiles, kAddFolderFilesObject, kPushButton, kNone, {4080, 2550, 3840, 405}, 3, kHand,
         u"Add All Text File(s) In Folder", {}, kButtonFont, kSystemColours},
-    {kPushButton5, "PushButton5", kPushButton, kNone,  { 120, 3060, 3840,  405},  5, kHand,
+    {kClearList, kClearListObject, kPushButton, kNone, {120, 3060, 3840, 405}, 5, kHand,
         u"Clear List", {}, kButtonFont, kSystemColours},
-    {kPushButton6, "PushButton6", kPushButton, kNone,  {4080, 3060, 3840,  405},  8, kHand,
+    {kLoadSamples, kLoadSamplesObject, kPushButton, kNone, {4080, 3060, 3840, 405}, 8, kHand,
         u"Load Sample/Example Files", {}, kButtonFont, kSystemColours},
-    {kFrame6,      "Frame6",      kFrame,      kNone,  { 120, 3540, 7800, 1335},  6, kPlain,
+    {kPreviewFrame, kPreviewFrameObject, kFrame, kNone, {120, 3540, 7800, 1335}, 6, kPlain,
         u"Click on file above - This is how your file appears to this software", {},
         kWindowFont, kBlackOnWhite},
-    {kText2,       "Text2",       kTextBox,    kFrame6, { 240,  300, 7320,  855},  7, kPlain,
+    {kPreview, kPreviewObject, kTextBox, kPreviewFrame, {240, 300, 7320, 855}, 7, kPlain,
         u"Text2", {}, kWindowFont, kSystemColours},
-    {kPushButton2, "PushButton2", kPushButton, kNone,  { 120, 4995, 7800,  405},  4, kHand,
+    {kStartCreating, kStartCreatingObject, kPushButton, kNone, {120, 4995, 7800, 405}, 4, kHand,
         u"Start Creating Folders", {}, kButtonFont, kSystemColours},
 }};
 
-constexpr WindowLayout kForm1{
-    "Form1", {8040, 5520}, kWindowFont, kBlackOnWhite, kPlain, kForm1Controls};
+constexpr WindowLayout kMainWindow{
+    kMainWindowObject, {8040, 5520}, kWindowFont, kBlackOnWhite, kPlain, kMainWindowControls};
 
-// Image1 takes its picture's size and Check1's top follows it (see PlanSplash).
+// The picture takes its size and the check box's top follows it (see PlanSplash).
 constexpr std::array<ControlLayout, 2> kSplashControls{{
-    {kImage1,      "Image1",      kImage,      kNone,  {   0,    0,    0,    0}, kNoTab, kNoCue,
+    {kPicture, kPictureObject, kImage, kNone, {0, 0, 0, 0}, kNoTab, kNoCue,
         {}, {}, kWindowFont, kSystemColours},
-    {kCheck1,      "Check1",      kCheckBox,   kNone,  { 120,    0, 4215,  375},  0, kNoCue,
+    {kShowAgain, kShowAgainObject, kCheckBox, kNone, {120, 0, 4215, 375}, 0, kNoCue,
         u"Hide this at next startup", {}, kWindowFont, kBlackOnWhite},
 }};
 
 constexpr WindowLayout kSplash{
-    "Splash", {0, 0}, kWindowFont, kBlackOnWhite, kNoCue, kSplashControls};
+    kSplashObject, {0, 0}, kWindowFont, kBlackOnWhite, kNoCue, kSplashControls};
 // clang-format on
 
 }  // namespace
 
-const WindowLayout& Form1Layout() { return kForm1; }
+const WindowLayout& MainWindowLayout() { return kMainWindow; }
 const WindowLayout& SplashLayout() { return kSplash; }
 
 const ControlLayout& FindControl(const WindowLayout& window, ControlId id) {

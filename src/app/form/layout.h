@@ -7,10 +7,11 @@
 
 #include "app/form/twips.h"
 #include "platform/text.h"
+#include "platform/ui.h"
 
 namespace dirloom {
 
-// What the windows Form1 and Splash are, as data that each toolkit's window wires to
+// What the main window and the splash are, as data that each toolkit's window wires to
 // widgets: every control with its place in twips, its texts, font, keyboard order, pointer
 // cue and colours.
 
@@ -18,17 +19,17 @@ enum class ControlKind { kPushButton, kListView, kFrame, kTextBox, kCheckBox, kI
 
 enum class ControlId {
   kNone,  // as a parent: the window's client area
-  kPushButton1,
-  kPushButton2,
-  kPushButton3,
-  kPushButton4,
-  kPushButton5,
-  kPushButton6,
-  kListView1,
-  kFrame6,
-  kText2,
-  kImage1,
-  kCheck1,
+  kHelp,
+  kStartCreating,
+  kAddFolderFiles,
+  kAddFiles,
+  kClearList,
+  kLoadSamples,
+  kFileList,
+  kPreviewFrame,
+  kPreview,
+  kPicture,
+  kShowAgain,
 };
 
 struct Font {
@@ -55,18 +56,18 @@ struct Colours {
 inline constexpr Colours kBlackOnWhite{{255, 255, 255}, {0, 0, 0}};
 
 // No pointer cue, no place in the keyboard order.
-inline constexpr int kNoCue = -1;
+inline constexpr std::optional<PointerKind> kNoCue = std::nullopt;
 inline constexpr int kNoTab = -1;
 
 struct ControlLayout {
   ControlId id;
-  std::string_view name;  // "PushButton1"
+  std::string_view name;  // the object name, from legacy_names.h
   ControlKind kind;
   ControlId parent;  // kNone: the window's client area
   TwipsRect rect;    // within the parent's client area; an image takes its picture's size
   int tab;           // place in the keyboard order, 0 first
-  int cue;           // the pointer kind that moving over it asks for (the hourglass wins)
-  TextView text;     // the caption, or a text box's text before start-up
+  std::optional<PointerKind> cue;  // what moving over it asks for (the hourglass wins)
+  TextView text;                   // the caption, or a text box's text before start-up
   TextView tooltip;
   Font font;
   std::optional<Colours> colours;  // nothing: the system's own colours for its kind
@@ -76,12 +77,12 @@ struct WindowLayout {
   std::string_view name;
   TwipsSize client;  // of a splash: set by its picture at run time
   Font font;
-  Colours colours;  // without the skin
-  int cue;          // moving over the window's own background
+  Colours colours;                 // without the skin
+  std::optional<PointerKind> cue;  // moving over the window's own background
   std::span<const ControlLayout> controls;
 };
 
-const WindowLayout& Form1Layout();
+const WindowLayout& MainWindowLayout();
 const WindowLayout& SplashLayout();
 
 // The list's one column, added at start-up.

@@ -50,7 +50,7 @@ std::optional<Text> SplashPicture(FileSystem& fs, const Text& program_folder) {
 SplashGeometry PlanSplash(TwipsSize picture) {
   const double w = picture.width;
   const double h = picture.height + kBandHeight;
-  const double check_height = FindControl(SplashLayout(), ControlId::kCheck1).rect.height;
+  const double check_height = FindControl(SplashLayout(), ControlId::kShowAgain).rect.height;
   // A picture larger than the lines reach still gets its whole frame.
   const double reach = std::max({kLineReach, w, h});
   SplashGeometry geometry;

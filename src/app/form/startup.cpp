@@ -12,12 +12,7 @@ bool ApplySkin(FileSystem& fs, const Text& program_folder, StartupWindow& window
   // Present when a listing of the exact path returns it as an ordinary file.
   if (!FirstOrdinaryFile(fs, path)) return false;
   window.TakeButtonFaceColour();
-  SkinEngine& engine = window.Skin();
-  engine.LoadSkin(path, Text());
-  engine.SetOptions(engine.Options() | kSkinOptionWindowScope);
-  engine.SetEnabled(true);
-  engine.SetPolishAtOnce(true);
-  window.ApplySkinToWindow();
+  window.ApplyStyleSheet(path);
   return true;
 }
 
@@ -27,7 +22,7 @@ std::optional<Text> HandPointerFile(FileSystem& fs, const Text& program_folder) 
   return path;
 }
 
-void FormLoad(StartupWindow& window, const StartupContext& context) {
+void StartUp(StartupWindow& window, const StartupContext& context) {
   ApplySkin(context.fs, context.program_folder, window);
   window.CenterOnScreen();
   window.SetCaption(kAppTitle);

@@ -10,36 +10,15 @@
 
 namespace dirloom {
 
-// Option flag of the skin engine: the skin styles only the windows it is applied to (and
-// their dialogs), not the whole application.
-inline constexpr long kSkinOptionWindowScope = 0x1;
-
-// The skin engine as start-up drives it: load, option flags, the two switches; applying the
-// skin to the window is the window's own last step (StartupWindow::ApplySkinToWindow).
-class SkinEngine {
- public:
-  virtual ~SkinEngine() = default;
-  // Loads the skin file; `ini_name` names a variant within it ("" for the whole file). False
-  // when the file cannot be read.
-  virtual bool LoadSkin(const Text& path, const Text& ini_name) = 0;
-  virtual long Options() const = 0;
-  virtual void SetOptions(long options) = 0;
-  // Skinning on or off; off, applying does nothing.
-  virtual void SetEnabled(bool enabled) = 0;
-  // Re-style the window's controls at once when applying, so the skin shows before the
-  // window first appears.
-  virtual void SetPolishAtOnce(bool polish) = 0;
-};
-
-// What start-up asks of the main window; each toolkit's Form1 implements it.
+// What start-up asks of the main window; each toolkit's MainWindow implements it.
 class StartupWindow {
  public:
   virtual ~StartupWindow() = default;
   // The window and its frames, labels, check boxes and option buttons take the system's
   // button-face colour, and the system's button-text colour for their captions.
   virtual void TakeButtonFaceColour() = 0;
-  virtual SkinEngine& Skin() = 0;
-  virtual void ApplySkinToWindow() = 0;
+  // Applies the skin file, a style sheet, to this window alone (not to other windows).
+  virtual void ApplyStyleSheet(const Text& path) = 0;
   // Moves the window, by its outer size, to the middle of its screen.
   virtual void CenterOnScreen() = 0;
   virtual void SetCaption(const Text& caption) = 0;
@@ -60,14 +39,14 @@ struct StartupContext {
   std::function<long()> seconds_since_midnight;
 };
 
-// When the skin file lies beside the program: the button-face colours, then the skin
-// engine's five calls. Without it nothing changes. True when the skin was applied.
+// When the skin file lies beside the program: the button-face colours, then the skin.
+// Without it nothing changes. True when the skin was applied.
 bool ApplySkin(FileSystem& fs, const Text& program_folder, StartupWindow& window);
 
 // The hand pointer's cursor file beside the program, if there is one.
 std::optional<Text> HandPointerFile(FileSystem& fs, const Text& program_folder);
 
-// Form_Load: the start-up sequence, before the window is first shown.
-void FormLoad(StartupWindow& window, const StartupContext& context);
+// The start-up sequence, before the window is first shown.
+void StartUp(StartupWindow& window, const StartupContext& context);
 
 }  // namespace dirloom

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/qt/form1.h"
+#include "app/qt/main_window.h"
 #include "platform/native_file_system.h"
 #include "platform/native_path.h"
 #include "platform/qt/qt_settings_store.h"
@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
   dirloom::NativeFileSystem fs;
   dirloom::QtSettingsStore settings;
   dirloom::QtShell shell;
-  dirloom::Form1 form({fs, settings, shell, dirloom::ProgramFolder()});
-  form.Form_Load();
+  dirloom::MainWindow form({fs, settings, shell, dirloom::ProgramFolder()});
+  form.Load();
   form.show();
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "app/qt/splash.h"
 
 #include "app/form/layout.h"
+#include "app/form/main_window_controller.h"
 #include "app/qt/look.h"
 #include "app/qt/startup.h"
 #include "app/qt/twips.h"
@@ -26,30 +27,29 @@ QRect LineRect(const TwipsLine& line, const QSize& window) {
 
 }  // namespace
 
-Splash::Splash(FileSystem& fs, SettingsStore& settings, Text program_folder, Wait wait)
+Splash::Splash(FileSystem& fs, SettingsStore& settings, Ui& ui, Text program_folder, Wait wait)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
       fs_(fs),
       settings_(settings),
+      ui_(ui),
       program_folder_(std::move(program_folder)),
       wait_(std::move(wait)) {
   const WindowLayout& layout = SplashLayout();
   setObjectName(QLatin1String(layout.name));
   SetColours(this, layout.colours);
-  const ControlLayout& image = FindControl(layout, ControlId::kImage1);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QLatin1String(image.name));
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const ControlLayout& check = FindControl(layout, ControlId::kCheck1);
-  Check1 = new QCheckBox(ToQString(Text(check.text)), this);
-  Check1->setObjectName(QLatin1String(check.name));
-  Check1->setFont(QtFont(check.font));
-  if (check.colours) SetColours(Check1, *check.colours);
-  Check1->setGeometry(PxRect(check.rect));
-  connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-  Line1 = MakeLine(this);
-  Line2 = MakeLine(this);
-  Line3 = MakeLine(this);
-  Line4 = MakeLine(this);
+  const ControlLayout& image = FindControl(layout, ControlId::kPicture);
+  picture_label_ = new QLabel(this);
+  picture_label_->setObjectName(QLatin1String(image.name));
+  picture_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const ControlLayout& check = FindControl(layout, ControlId::kShowAgain);
+  show_again_ = new QCheckBox(ToQString(Text(check.text)), this);
+  show_again_->setObjectName(QLatin1String(check.name));
+  show_again_->setFont(QtFont(check.font));
+  if (check.colours) SetColours(show_again_, *check.colours);
+  show_again_->setGeometry(PxRect(check.rect));
+  connect(show_again_, &QCheckBox::clicked, this,
+          [this](bool ticked) { ShowAgainClicked(settings_, ui_, ticked); });
+  for (QWidget*& line : lines_) line = MakeLine(this);
 }
 
 void Splash::SplashShow() { RunSplash(*this, fs_, settings_, program_folder_, wait_); }
@@ -64,18 +64,17 @@ std::optional<TwipsSize> Splash::LoadPicture(const Text& path) {
 void Splash::SetCaption(const Text& caption) { setWindowTitle(ToQString(caption)); }
 
 void Splash::Arrange(const SplashGeometry& geometry) {
-  Image1->move(0, 0);
-  Image1->setPixmap(picture_);
-  Image1->resize(Px(geometry.image.width), Px(geometry.image.height));
-  resize(Image1->size());
+  picture_label_->move(0, 0);
+  picture_label_->setPixmap(picture_);
+  picture_label_->resize(Px(geometry.image.width), Px(geometry.image.height));
+  resize(picture_label_->size());
   setFixedSize(size());
-  Check1->move(Check1->x(), Px(geometry.check_top));
-  Check1->raise();
+  show_again_->move(show_again_->x(), Px(geometry.check_top));
+  show_again_->raise();
   // A one-pixel frame along the four edges, above the picture.
-  QWidget* lines[] = {Line1, Line2, Line3, Line4};
   for (size_t i = 0; i < geometry.lines.size(); ++i) {
-    lines[i]->setGeometry(LineRect(geometry.lines[i], size()));
-    lines[i]->raise();
+    lines_[i]->setGeometry(LineRect(geometry.lines[i], size()));
+    lines_[i]->raise();
   }
 }
 
@@ -83,7 +82,5 @@ void Splash::ShowCentred() {
   show();
   CenterForm(this);
 }
-
-void Splash::Check1_Click() { SaveShowAgain(settings_, Check1->isChecked()); }
 
 }  // namespace dirloom

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 
 #include "app/form/splash_plan.h"
 #include "app/qt/wait_seconds.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
+#include "platform/ui.h"
 
 namespace dirloom {
 
@@ -18,21 +20,16 @@ class Splash : public QWidget, private SplashWindow {
   Q_OBJECT
 
  public:
-  Splash(FileSystem& fs, SettingsStore& settings, Text program_folder, Wait wait = WaitSeconds);
+  // `ui` tells the user when the check box's choice cannot be kept.
+  Splash(FileSystem& fs, SettingsStore& settings, Ui& ui, Text program_folder,
+         Wait wait = WaitSeconds);
 
   // Shows the splash for its seconds and hides it again, unless the user asked not to see
   // it or there is no picture. Returns when it is hidden.
   void SplashShow();
 
-  // Stores the check box's state at once; it counts from the next start.
-  void Check1_Click();
-
-  QLabel* Image1;
-  QCheckBox* Check1;
-  QWidget* Line1;
-  QWidget* Line2;
-  QWidget* Line3;
-  QWidget* Line4;
+  QLabel* picture() const { return picture_label_; }
+  QCheckBox* show_again() const { return show_again_; }
 
  private:
   std::optional<TwipsSize> LoadPicture(const Text& path) override;
@@ -43,9 +40,13 @@ class Splash : public QWidget, private SplashWindow {
 
   FileSystem& fs_;
   SettingsStore& settings_;
+  Ui& ui_;
   Text program_folder_;
   Wait wait_;
   QPixmap picture_;
+  QLabel* picture_label_;
+  QCheckBox* show_again_;
+  std::array<QWidget*, 4> lines_{};
 };
 
 }  // namespace dirloom

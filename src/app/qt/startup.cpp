@@ -2,13 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 
-#include "app/form/startup.h"
-#include "app/qt/cursor_file.h"
 #include "platform/qt/qt_text.h"
 
 namespace dirloom {
@@ -46,10 +45,13 @@ void CenterForm(QWidget* window) {
   window->move(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
 }
 
-std::optional<QCursor> LoadHandPointer(FileSystem& fs, const Text& program_folder) {
-  const auto path = HandPointerFile(fs, program_folder);
-  if (!path) return std::nullopt;
-  return LoadCursorFile(ToQString(*path));
+void ApplyStyleSheet(QWidget* window, const Text& path) {
+  QFile file(ToQString(path));
+  if (!file.open(QIODevice::ReadOnly)) return;
+  window->setStyleSheet(QString::fromUtf8(file.readAll()));
+  const auto controls = window->findChildren<QWidget*>();
+  for (QWidget* control : controls) control->ensurePolished();
+  window->ensurePolished();
 }
 
 }  // namespace dirloom

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QCursor>
 #include <QWidget>
-#include <optional>
 
 #include "app/qt/look.h"
-#include "platform/file_system.h"
 #include "platform/text.h"
 
 namespace dirloom {
@@ -21,7 +18,8 @@ void TakeButtonFaceColour(QWidget* window);
 // Moves the window to the middle of its screen, by its outer size.
 void CenterForm(QWidget* window);
 
-// The hand pointer from the cursor file beside the program, or nothing without one.
-std::optional<QCursor> LoadHandPointer(FileSystem& fs, const Text& program_folder);
+// The skin: the style sheet in the file at `path`, on `window` and its controls alone, in
+// effect before the window first shows. A file that cannot be read changes nothing.
+void ApplyStyleSheet(QWidget* window, const Text& path);
 
 }  // namespace dirloom

@@ -15,10 +15,6 @@ int Px(double twips) { return TwipsToPixels(twips, ScreenDpi()); }
 
 double Twips(int pixels) { return PixelsToTwips(pixels, ScreenDpi()); }
 
-QRect PxRect(double left, double top, double width, double height) {
-  return PxRect(TwipsRect{left, top, width, height});
-}
-
 QRect PxRect(const TwipsRect& rect) {
   const PixelRect pixels = ToPixels(rect, ScreenDpi());
   return QRect(pixels.left, pixels.top, pixels.width, pixels.height);

@@ -14,7 +14,6 @@ int Px(double twips);
 double Twips(int pixels);
 
 // A rectangle given in twips, in pixels.
-QRect PxRect(double left, double top, double width, double height);
 QRect PxRect(const TwipsRect& rect);
 
 }  // namespace dirloom

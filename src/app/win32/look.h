@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <map>
+#include <memory>
+#include <type_traits>
 
 #include "app/form/layout.h"
 #include "platform/windows/win32_api.h"
@@ -54,6 +56,23 @@ LRESULT ApplyPaint(HDC dc, const Paint& paint);
 // Registers a window class of this program (once per name); its windows paint their own
 // background unless one is given, and show the arrow.
 void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background = nullptr);
+
+// A window owned by an object: destroyed with it, unless the window went first (release()).
+struct WindowDestroyer {
+  void operator()(HWND window) const { DestroyWindow(window); }
+};
+using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+
+struct IconDestroyer {
+  void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
+
+// Hands the window's messages to `owner` from now on.
+template <typename Owner>
+void AttachOwner(HWND window, Owner* owner) {
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+}
 
 // Tells the user of a failure that reached a window procedure, which no exception may leave.
 void ShowUnexpected(HWND window, const std::exception& error);

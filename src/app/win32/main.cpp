@@ -1,5 +1,5 @@
 // The desktop program on Windows.
-#include "app/win32/form1.h"
+#include "app/win32/main_window.h"
 #include "platform/failure.h"
 #include "platform/native_file_system.h"
 #include "platform/native_path.h"
@@ -16,8 +16,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     dirloom::NativeFileSystem fs;
     dirloom::RegistrySettingsStore settings;
     dirloom::Win32Shell shell;
-    dirloom::Form1 form({fs, settings, shell, dirloom::ProgramFolder()});
-    form.Form_Load();
+    dirloom::MainWindow form({fs, settings, shell, dirloom::ProgramFolder()});
+    form.Load();
     ShowWindow(form.hwnd(), show);
     status = dirloom::RunMessageLoop(form.hwnd());
   } catch (const dirloom::Failure& failure) {

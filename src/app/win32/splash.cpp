@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/failure.h"
+#include "app/form/main_window_controller.h"
 
 namespace dirloom {
 namespace {
@@ -38,7 +38,7 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Ui& ui, Text program_fol
   const WindowLayout& layout = SplashLayout();
   window_ = CreateWindowExW(0, kSplashClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr,
                             nullptr, GetModuleHandleW(nullptr), this);
-  const ControlLayout& check = FindControl(layout, ControlId::kCheck1);
+  const ControlLayout& check = FindControl(layout, ControlId::kShowAgain);
   check_ =
       CreateWindowExW(0, WC_BUTTONW, ToWide(check.text).c_str(),
                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0, 0, 0, window_,
@@ -75,7 +75,7 @@ void Splash::Arrange(const SplashGeometry& geometry) {
                   TwipsToPixels(geometry.image.height, dpi_)};
   SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  const ControlLayout& check = FindControl(SplashLayout(), ControlId::kCheck1);
+  const ControlLayout& check = FindControl(SplashLayout(), ControlId::kShowAgain);
   if (font_ != nullptr) DeleteObject(font_);
   font_ = MakeFont(check.font, dpi_);
   SendMessageW(check_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -98,15 +98,6 @@ void Splash::ShowCentred() {
 }
 
 void Splash::Hide() { ShowWindow(window_, SW_HIDE); }
-
-void Splash::Check1_Click() {
-  const bool ticked = SendMessageW(check_, BM_GETCHECK, 0, 0) == BST_CHECKED;
-  try {
-    SaveShowAgain(settings_, ticked);
-  } catch (const Failure& failure) {
-    ui_.MessageBox(failure.description(), kStyleExclamation);
-  }
-}
 
 void Splash::PaintPicture() {
   PAINTSTRUCT paint;
@@ -135,11 +126,13 @@ LRESULT Splash::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-      const auto& check = FindControl(SplashLayout(), ControlId::kCheck1).colours;
+      const auto& check = FindControl(SplashLayout(), ControlId::kShowAgain).colours;
       return ApplyPaint(reinterpret_cast<HDC>(wparam), brushes_.For(check.value_or(colours)));
     }
     case WM_COMMAND:
-      if (LOWORD(wparam) == kCheckId && HIWORD(wparam) == BN_CLICKED) Check1_Click();
+      if (LOWORD(wparam) == kCheckId && HIWORD(wparam) == BN_CLICKED) {
+        ShowAgainClicked(settings_, ui_, SendMessageW(check_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+      }
       return 0;
     case WM_NCDESTROY: {
       const HWND window = std::exchange(window_, nullptr);

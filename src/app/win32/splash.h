@@ -25,13 +25,11 @@ class Splash : private SplashWindow {
   // Shows the splash for its seconds and hides it again, unless the user asked not to see
   // it or there is no picture. Returns when it is hidden.
   void SplashShow();
-  // Stores the check box's state at once; it counts from the next start.
-  void Check1_Click();
   // The program ends: the window goes.
   void Close();
 
   HWND hwnd() const { return window_; }
-  HWND Check1() const { return check_; }
+  HWND show_again() const { return check_; }
 
  private:
   std::optional<TwipsSize> LoadPicture(const Text& path) override;

@@ -14,18 +14,18 @@ class ConsoleUi : public Ui {
  public:
   ConsoleUi(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
-  Answer MessageBox(const Text& text, int style, const Text& caption) override;
+  Answer MessageBox(const Text& text, MessageKind kind, const Text& caption) override;
   Text InputBox(const Text& prompt, const Text& default_text, const Text& caption) override;
-  Text OpenFileDialog(const OpenFileDialogRequest& request) override;
+  std::vector<Text> PickFiles(const PickFilesRequest& request) override;
   Text BrowseFolder(const Text& prompt) override;
   void ProcessEvents() override {}
-  int MousePointer() const override { return pointer_; }
-  void SetMousePointer(int kind) override { pointer_ = kind; }
+  PointerKind MousePointer() const override { return pointer_; }
+  void SetMousePointer(PointerKind kind) override { pointer_ = kind; }
 
  private:
   std::ostream& out_;
   std::ostream& err_;
-  int pointer_ = kPointerDefault;
+  PointerKind pointer_ = PointerKind::kDefault;
 };
 
 // A shell that opens nothing: the command-line program never offers to.

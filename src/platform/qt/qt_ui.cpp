@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -13,31 +12,10 @@
 namespace dirloom {
 namespace {
 
-// Open-file dialog flag that lets the user pick several files.
-constexpr long kAllowMultiSelect = 0x200;
-
-constexpr int kButtonsMask = 0x7;
-constexpr int kIconMask = 0x70;
-constexpr int kIconCritical = 16;
-constexpr int kIconQuestion = 32;
-constexpr int kIconExclamation = 48;
-constexpr int kIconInformation = 64;
-
 QString Caption(const Text& caption) { return ToQString(caption.empty() ? kAppTitle : caption); }
 
-QMessageBox::Icon IconOf(int style) {
-  switch (style & kIconMask) {
-    case kIconCritical:
-      return QMessageBox::Critical;
-    case kIconQuestion:
-      return QMessageBox::Question;
-    case kIconExclamation:
-      return QMessageBox::Warning;
-    case kIconInformation:
-      return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
-  }
+QMessageBox::Icon IconOf(MessageKind kind) {
+  return kind == MessageKind::kWarning ? QMessageBox::Warning : QMessageBox::NoIcon;
 }
 
 Text NativeFolder(const QString& folder) {
@@ -46,10 +24,10 @@ Text NativeFolder(const QString& folder) {
 
 }  // namespace
 
-Answer QtUi::MessageBox(const Text& text, int style, const Text& caption) {
-  QMessageBox box(IconOf(style), Caption(caption), DisplayLines(text), QMessageBox::NoButton,
+Answer QtUi::MessageBox(const Text& text, MessageKind kind, const Text& caption) {
+  QMessageBox box(IconOf(kind), Caption(caption), DisplayLines(text), QMessageBox::NoButton,
                   window_);
-  const bool yes_no = (style & kButtonsMask) == kStyleYesNo;
+  const bool yes_no = kind == MessageKind::kQuestion;
   if (yes_no) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
@@ -68,18 +46,19 @@ Text QtUi::InputBox(const Text& prompt, const Text& default_text, const Text& ca
   return ok ? FromQString(entered) : Text();
 }
 
-Text QtUi::OpenFileDialog(const OpenFileDialogRequest& request) {
+std::vector<Text> QtUi::PickFiles(const PickFilesRequest& request) {
   const QString title = ToQString(request.title);
-  const QString filter = QtFileFilter(request.filter);
-  const QString start = ToQString(request.file_name);
+  const QString filter = QtFileFilter(request.filters);
   QStringList picked;
-  if (request.flags & kAllowMultiSelect) {
-    picked = QFileDialog::getOpenFileNames(window_, title, start, filter);
+  if (request.several) {
+    picked = QFileDialog::getOpenFileNames(window_, title, QString(), filter);
   } else {
-    const QString one = QFileDialog::getOpenFileName(window_, title, start, filter);
+    const QString one = QFileDialog::getOpenFileName(window_, title, QString(), filter);
     if (!one.isEmpty()) picked.append(one);
   }
-  return OpenFileResult(picked);
+  std::vector<Text> paths;
+  for (const QString& path : picked) paths.push_back(FromQString(QDir::toNativeSeparators(path)));
+  return paths;
 }
 
 Text QtUi::BrowseFolder(const Text& prompt) {
@@ -89,36 +68,21 @@ Text QtUi::BrowseFolder(const Text& prompt) {
 
 void QtUi::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-QString QtFileFilter(const Text& filter) {
-  const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString description = parts[i].trimmed();
-    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& pattern : patterns) {
-      pattern = pattern.trimmed();
-      if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+QString QtFileFilter(const std::vector<FileFilter>& filters) {
+  QStringList choices;
+  for (const FileFilter& filter : filters) {
+    QString label = ToQString(filter.label).trimmed();
+    QStringList patterns;
+    for (const Text& pattern : filter.patterns) {
+      patterns.append(pattern == u"*.*" ? QStringLiteral("*") : ToQString(pattern));
     }
-    // The description usually names its patterns already: "All Files (*.*)".
-    const qsizetype open = description.lastIndexOf(QLatin1Char('('));
-    if (open > 0 && description.endsWith(QLatin1Char(')'))) {
-      description = description.left(open).trimmed();
-    }
-    filters.append(description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+    // The label usually names its patterns already: "All Files (*.*)".
+    const qsizetype open = label.lastIndexOf(QLatin1Char('('));
+    if (open > 0 && label.endsWith(QLatin1Char(')'))) label = label.left(open).trimmed();
+    choices.append(label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                    QLatin1Char(')'));
   }
-  return filters.join(QStringLiteral(";;"));
-}
-
-Text OpenFileResult(const QStringList& picked) {
-  if (picked.isEmpty()) return Text();
-  if (picked.size() == 1) return FromQString(QDir::toNativeSeparators(picked.front()));
-  Text result = NativeFolder(QFileInfo(picked.front()).absolutePath());
-  for (const QString& path : picked) {
-    result += u'\0';
-    result += FromQString(QFileInfo(path).fileName());
-  }
-  return result;
+  return choices.join(QStringLiteral(";;"));
 }
 
 }  // namespace dirloom

@@ -4,7 +4,7 @@
 
 namespace dirloom {
 
-void WindowPointer::SetKind(int kind) {
+void WindowPointer::SetKind(PointerKind kind) {
   if (kind == state_.kind()) return;
   if (state_.Shape() == PointerShape::kHourglass) ReleaseControls();
   state_.SetKind(kind);
@@ -14,7 +14,7 @@ void WindowPointer::SetKind(int kind) {
 void WindowPointer::SetCustomImage(std::optional<QCursor> cursor) {
   custom_ = std::move(cursor);
   state_.SetHasImage(custom_.has_value());
-  if (state_.kind() == kPointerCustom) Show();
+  if (state_.kind() == PointerKind::kCustom) Show();
 }
 
 void WindowPointer::Show() {

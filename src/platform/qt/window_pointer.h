@@ -10,14 +10,14 @@
 namespace dirloom {
 
 // The pointer kind of a window, which governs the pointer over the window and all its
-// controls: 0 the default pointer of whatever lies under the mouse, 11 the hourglass,
-// 99 the custom image (the arrow when there is none).
+// controls: the default pointer of whatever lies under the mouse, the hourglass,
+// the custom image (the arrow when there is none).
 class WindowPointer {
  public:
   explicit WindowPointer(QWidget* window) : window_(window) {}
 
-  int kind() const { return state_.kind(); }
-  void SetKind(int kind);
+  PointerKind kind() const { return state_.kind(); }
+  void SetKind(PointerKind kind);
 
   void SetCustomImage(std::optional<QCursor> cursor);
   bool has_custom_image() const { return custom_.has_value(); }

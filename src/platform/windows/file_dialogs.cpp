@@ -15,18 +15,15 @@ namespace {
 // Room for some thousand names at first; the dialog says when it needs more.
 constexpr size_t kFirstBufferChars = 32768;
 
-std::wstring FileBuffer(const Text& file_name, size_t chars) {
-  std::wstring buffer(std::max(chars, file_name.size() + 1), L'\0');
-  std::copy(file_name.begin(), file_name.end(), buffer.begin());
-  return buffer;
-}
+// The read-only box ticked, the newer dialog, long names.
+constexpr DWORD kDialogFlags = OFN_READONLY | OFN_EXPLORER | OFN_LONGNAMES;
 
 }  // namespace
 
-Text ShowOpenFileDialog(HWND owner, const OpenFileDialogRequest& request) {
-  const std::wstring filter = DialogFilter(request.filter);
+std::vector<Text> ShowOpenFileDialog(HWND owner, const PickFilesRequest& request) {
+  const std::wstring filter = DialogFilter(request.filters);
   const std::wstring title = ToWide(request.title);
-  std::wstring buffer = FileBuffer(request.file_name, kFirstBufferChars);
+  std::wstring buffer(kFirstBufferChars, L'\0');
   for (;;) {
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
@@ -35,12 +32,10 @@ Text ShowOpenFileDialog(HWND owner, const OpenFileDialogRequest& request) {
     dialog.lpstrFile = buffer.data();
     dialog.nMaxFile = static_cast<DWORD>(buffer.size());
     dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
-    dialog.Flags = static_cast<DWORD>(request.flags);
-    if (GetOpenFileNameW(&dialog)) {
-      return OpenFileResult(buffer, (request.flags & OFN_ALLOWMULTISELECT) != 0);
-    }
+    dialog.Flags = kDialogFlags | (request.several ? OFN_ALLOWMULTISELECT : 0);
+    if (GetOpenFileNameW(&dialog)) return OpenFileResult(buffer, request.several);
     const DWORD error = CommDlgExtendedError();
-    if (error == 0) return Text();  // cancelled
+    if (error == 0) return {};  // cancelled
     if (error != FNERR_BUFFERTOOSMALL) {
       throw Failure(u"The open-file dialog cannot be shown (error " +
                     ToText(static_cast<long long>(error)) + u")");
@@ -48,7 +43,7 @@ Text ShowOpenFileDialog(HWND owner, const OpenFileDialogRequest& request) {
     // The picked names do not fit: the dialog has put the length it needs in the buffer's
     // first character (which cannot tell more than 65535). Ask again with the room.
     const size_t needed = static_cast<size_t>(buffer[0]) + 1;
-    buffer = FileBuffer(request.file_name, std::max(buffer.size() * 2, needed));
+    buffer.assign(std::max(buffer.size() * 2, needed), L'\0');
   }
 }
 
@@ -70,25 +65,35 @@ Text ShowFolderBrowser(HWND owner, const Text& prompt) {
   return FromWide(path);
 }
 
-std::wstring DialogFilter(const Text& filter) {
-  std::wstring pieces = ToWide(filter);
-  std::replace(pieces.begin(), pieces.end(), L'|', L'\0');
-  if (pieces.empty() || pieces.back() != L'\0') pieces.push_back(L'\0');
+std::wstring DialogFilter(const std::vector<FileFilter>& filters) {
+  std::wstring pieces;
+  for (const FileFilter& filter : filters) {
+    pieces += ToWide(filter.label);
+    pieces.push_back(L'\0');
+    for (size_t i = 0; i < filter.patterns.size(); ++i) {
+      if (i > 0) pieces.push_back(L';');
+      pieces += ToWide(filter.patterns[i]);
+    }
+    pieces.push_back(L'\0');
+  }
   pieces.push_back(L'\0');
   return pieces;
 }
 
-Text OpenFileResult(std::wstring_view buffer, bool several) {
+std::vector<Text> OpenFileResult(std::wstring_view buffer, bool several) {
   const size_t first_end = std::min(buffer.find(L'\0'), buffer.size());
-  Text result = FromWide(buffer.substr(0, first_end));
-  if (!several) return result;
-  for (size_t start = first_end + 1; start < buffer.size() && buffer[start] != L'\0';) {
+  const Text first = FromWide(buffer.substr(0, first_end));
+  if (first.empty()) return {};
+  std::vector<Text> paths;
+  // Several picked: the folder (a root keeps its closing backslash), then the names.
+  for (size_t start = first_end + 1; several && start < buffer.size() && buffer[start] != L'\0';) {
     const size_t end = std::min(buffer.find(L'\0', start), buffer.size());
-    result += u'\0';
-    result += FromWide(buffer.substr(start, end - start));
+    const bool closed = first.back() == u'\\';
+    paths.push_back(first + (closed ? u"" : u"\\") + FromWide(buffer.substr(start, end - start)));
     start = end + 1;
   }
-  return result;
+  if (paths.empty()) paths.push_back(first);
+  return paths;
 }
 
 }  // namespace dirloom

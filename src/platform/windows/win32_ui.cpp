@@ -10,11 +10,22 @@ namespace {
 
 Text CaptionText(const Text& caption) { return caption.empty() ? Text(kAppTitle) : caption; }
 
+UINT BoxStyle(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::kQuestion:
+      return MB_YESNO;
+    case MessageKind::kWarning:
+      return MB_OK | MB_ICONEXCLAMATION;
+    default:
+      return MB_OK;
+  }
+}
+
 }  // namespace
 
-Answer Win32Ui::MessageBox(const Text& text, int style, const Text& caption) {
+Answer Win32Ui::MessageBox(const Text& text, MessageKind kind, const Text& caption) {
   const int pressed = MessageBoxW(owner_, WindowsLines(text).c_str(),
-                                  ToWide(CaptionText(caption)).c_str(), static_cast<UINT>(style));
+                                  ToWide(CaptionText(caption)).c_str(), BoxStyle(kind));
   if (pressed == 0) {
     throw Failure(u"The message box cannot be shown (" + SystemMessage(GetLastError()) + u")");
   }
@@ -27,7 +38,7 @@ Text Win32Ui::InputBox(const Text& prompt, const Text& default_text, const Text&
   return ShowInputBox(owner_, CaptionText(caption), prompt, default_text).value_or(Text());
 }
 
-Text Win32Ui::OpenFileDialog(const OpenFileDialogRequest& request) {
+std::vector<Text> Win32Ui::PickFiles(const PickFilesRequest& request) {
   return ShowOpenFileDialog(owner_, request);
 }
 

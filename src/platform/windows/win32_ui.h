@@ -20,14 +20,14 @@ class Win32Ui : public Ui {
 
   void set_owner(HWND owner) { owner_ = owner; }
 
-  Answer MessageBox(const Text& text, int style, const Text& caption) override;
+  Answer MessageBox(const Text& text, MessageKind kind, const Text& caption) override;
   Text InputBox(const Text& prompt, const Text& default_text, const Text& caption) override;
-  Text OpenFileDialog(const OpenFileDialogRequest& request) override;
+  std::vector<Text> PickFiles(const PickFilesRequest& request) override;
   Text BrowseFolder(const Text& prompt) override;
   // Runs the thread's pending messages, with the main window's keyboard navigation.
   void ProcessEvents() override { PumpPendingMessages(owner_); }
-  int MousePointer() const override { return pointer_->kind(); }
-  void SetMousePointer(int kind) override { pointer_->SetKind(kind); }
+  PointerKind MousePointer() const override { return pointer_->kind(); }
+  void SetMousePointer(PointerKind kind) override { pointer_->SetKind(kind); }
 
  private:
   HWND owner_;

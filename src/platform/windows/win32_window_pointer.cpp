@@ -8,7 +8,7 @@ Win32WindowPointer::~Win32WindowPointer() {
   if (custom_ != nullptr) DestroyCursor(custom_);
 }
 
-void Win32WindowPointer::SetKind(int kind) {
+void Win32WindowPointer::SetKind(PointerKind kind) {
   if (kind == state_.kind()) return;
   state_.SetKind(kind);
   Refresh();
@@ -18,7 +18,7 @@ bool Win32WindowPointer::LoadCustomImage(const Text& cursor_file) {
   if (custom_ != nullptr) DestroyCursor(custom_);
   custom_ = LoadCursorFromFileW(ToWide(cursor_file).c_str());
   state_.SetHasImage(custom_ != nullptr);
-  if (state_.kind() == kPointerCustom) Refresh();
+  if (state_.kind() == PointerKind::kCustom) Refresh();
   return custom_ != nullptr;
 }
 

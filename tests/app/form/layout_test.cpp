@@ -18,7 +18,7 @@ bool Overlap(const TwipsRect& a, const TwipsRect& b) {
 }
 
 TEST(LayoutTest, ControlsLieInsideTheirParentsAndNeverOverlapASibling) {
-  const WindowLayout& form = Form1Layout();
+  const WindowLayout& form = MainWindowLayout();
   for (const ControlLayout& control : form.controls) {
     SCOPED_TRACE(std::string(control.name));
     EXPECT_TRUE(Inside(ClientRect(form, control.id), form.client.width, form.client.height));
@@ -32,16 +32,16 @@ TEST(LayoutTest, ControlsLieInsideTheirParentsAndNeverOverlapASibling) {
     }
   }
   // The preview pane sits in its frame, placed by the frame's corner.
-  const ControlLayout& text2 = FindControl(form, ControlId::kText2);
-  const ControlLayout& frame6 = FindControl(form, ControlId::kFrame6);
-  EXPECT_EQ(text2.parent, ControlId::kFrame6);
-  EXPECT_EQ(ClientRect(form, ControlId::kText2).left, frame6.rect.left + text2.rect.left);
-  EXPECT_EQ(ClientRect(form, ControlId::kText2).top, frame6.rect.top + text2.rect.top);
-  EXPECT_THROW(FindControl(form, ControlId::kCheck1), std::out_of_range);
+  const ControlLayout& text2 = FindControl(form, ControlId::kPreview);
+  const ControlLayout& frame6 = FindControl(form, ControlId::kPreviewFrame);
+  EXPECT_EQ(text2.parent, ControlId::kPreviewFrame);
+  EXPECT_EQ(ClientRect(form, ControlId::kPreview).left, frame6.rect.left + text2.rect.left);
+  EXPECT_EQ(ClientRect(form, ControlId::kPreview).top, frame6.rect.top + text2.rect.top);
+  EXPECT_THROW(FindControl(form, ControlId::kShowAgain), std::out_of_range);
 }
 
 TEST(LayoutTest, TabOrderVisitsEveryTabStopOnceInItsPlace) {
-  for (const WindowLayout* window : {&Form1Layout(), &SplashLayout()}) {
+  for (const WindowLayout* window : {&MainWindowLayout(), &SplashLayout()}) {
     SCOPED_TRACE(std::string(window->name));
     const std::vector<ControlId> order = TabOrder(*window);
     std::set<int> places;

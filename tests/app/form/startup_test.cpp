@@ -11,12 +11,11 @@
 namespace dirloom::testing {
 namespace {
 
-// A window, skin engine and shell that write every call start-up makes into one log.
-class RecordingWindow : public StartupWindow, public SkinEngine, public Shell {
+// A window and shell that write every call start-up makes into one log.
+class RecordingWindow : public StartupWindow, public Shell {
  public:
   void TakeButtonFaceColour() override { Note("face"); }
-  SkinEngine& Skin() override { return *this; }
-  void ApplySkinToWindow() override { Note("apply"); }
+  void ApplyStyleSheet(const Text& path) override { Note("sheet " + ToUtf8(path)); }
   void CenterOnScreen() override { Note("center"); }
   void SetCaption(const Text& caption) override { Note("caption " + ToUtf8(caption)); }
   void SetProgramIcon() override { Note("icon"); }
@@ -27,28 +26,15 @@ class RecordingWindow : public StartupWindow, public SkinEngine, public Shell {
     Note("column " + ToUtf8(heading) + " " + std::to_string(static_cast<int>(width)));
   }
 
-  bool LoadSkin(const Text& path, const Text& ini) override {
-    Note("load " + ToUtf8(path) + " [" + ToUtf8(ini) + "]");
-    return true;
-  }
-  long Options() const override { return options_; }
-  void SetOptions(long options) override {
-    options_ = options;
-    Note("options " + std::to_string(options));
-  }
-  void SetEnabled(bool on) override { Note("enabled " + std::to_string(on)); }
-  void SetPolishAtOnce(bool on) override { Note("polish " + std::to_string(on)); }
-
   void Open(const Text& target, const Text&) override { Note("open " + ToUtf8(target)); }
 
   std::string log;
 
  private:
   void Note(const std::string& call) { log += (log.empty() ? "" : "|") + call; }
-  long options_ = 4;
 };
 
-TEST(StartupTest, FormLoadRunsItsStepsInOrder) {
+TEST(StartupTest, StartUpRunsItsStepsInOrder) {
   struct Case {
     std::string_view skin;  // what lies at x/o.cjs: "file", "folder" or nothing ("")
     bool hand;
@@ -59,7 +45,7 @@ TEST(StartupTest, FormLoadRunsItsStepsInOrder) {
   const Case cases[] = {
       {"", false, 0.5, "", ""},
       {"folder", false, 0.5, "", ""},  // a folder of that name is no skin
-      {"file", false, 0.5, "face|load {x/o.cjs} []|options 5|enabled 1|polish 1|apply|", ""},
+      {"file", false, 0.5, "face|sheet {x/o.cjs}|", ""},
       {"", true, 0.5, "", "|pointer {HAND-M.CUR}"},
       {"", false, 0.06, "", "|open {home}"},  // drawn number 7: the home page
       {"", false, 0.07, "", ""},
@@ -73,7 +59,7 @@ TEST(StartupTest, FormLoadRunsItsStepsInOrder) {
     RecordingWindow window;
     ScriptedRandom random(c.draw);
     const Text program_folder = folder.Native();
-    FormLoad(window, {fs, window, program_folder, random, [] { return 12345L; }});
+    StartUp(window, {fs, window, program_folder, random, [] { return 12345L; }});
 
     std::string expected = c.before_center + "center|caption Dirloom|icon" +
                            c.between_icon_and_splash +

@@ -13,8 +13,8 @@ QString QPath(const std::filesystem::path& path) { return QString::fromStdString
 
 // Delivers a drag of `data` over the list and a drop, as the desktop would; returns whether
 // the list took the drag.
-bool DragAndDrop(Form1& form, QMimeData* data, bool drop = true) {
-  QWidget* target = form.ListView1->viewport();
+bool DragAndDrop(MainWindow& form, QMimeData* data, bool drop = true) {
+  QWidget* target = form.list()->viewport();
   const QPoint at = target->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
@@ -28,8 +28,8 @@ bool DragAndDrop(Form1& form, QMimeData* data, bool drop = true) {
   return taken;
 }
 
-QPoint RowCentre(Form1& form, int row) {
-  auto* view = form.ListView1;
+QPoint RowCentre(MainWindow& form, int row) {
+  auto* view = form.list();
   return view->visualRect(view->model()->index(row, 0)).center();
 }
 
@@ -49,10 +49,10 @@ class ListEditingTest : public QObject {
     tree.Write("dir/~lock.txt", "x");
     tree.Write("dir/sub/b.txt", "x");
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
-    form.ListView1->Append(u"earlier");
-    const Text preview_before = form.Text2->toPlainText().toStdU16String();
+    MainWindow& form = *window.form;
+    form.Load();
+    form.list()->Append(u"earlier");
+    const Text preview_before = form.preview()->toPlainText().toStdU16String();
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QPath(tree / "photo.png")),
@@ -60,21 +60,21 @@ class ListEditingTest : public QObject {
     QVERIFY(DragAndDrop(form, &data));
     const std::vector<Text> expected{u"earlier", picture, tree.Native("dir/a.txt"),
                                      tree.Native("dir/sub/b.txt")};
-    QVERIFY(form.ListView1->Texts() == expected);
-    QCOMPARE(form.Text2->toPlainText().toStdU16String(), preview_before);
+    QVERIFY(form.list()->Texts() == expected);
+    QCOMPARE(form.preview()->toPlainText().toStdU16String(), preview_before);
   }
 
   void TextAndWebAddressesAreRefused() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    window.form->Form_Load();
+    window.form->Load();
     QMimeData text;
     text.setText(QStringLiteral("C:\\test\\newfolder1"));
     QVERIFY(!DragAndDrop(*window.form, &text));
     QMimeData web;
     web.setUrls({QUrl(QStringLiteral("https://example.org/list.txt"))});
     QVERIFY(!DragAndDrop(*window.form, &web));
-    QCOMPARE(window.form->ListView1->Count(), size_t{0});
+    QCOMPARE(window.form->list()->Count(), size_t{0});
   }
 
   void ClickPreviewsAndDoubleClickRemoves() {
@@ -83,40 +83,40 @@ class ListEditingTest : public QObject {
     const Text a = lists.Write("a.txt", "C:\\a\r\nC:\\b\r\n");
     const Text empty = lists.Write("empty.txt", "");
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    form.Load();
     form.show();
-    for (const Text& entry : {a, empty, a}) form.ListView1->Append(entry);
-    QWidget* rows = form.ListView1->viewport();
+    for (const Text& entry : {a, empty, a}) form.list()->Append(entry);
+    QWidget* rows = form.list()->viewport();
 
     QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, RowCentre(form, 1));
-    QCOMPARE(form.Text2->toPlainText(), QStringLiteral("empty file"));
+    QCOMPARE(form.preview()->toPlainText(), QStringLiteral("empty file"));
     QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, RowCentre(form, 0));
     // The text exactly as read: carriage returns and all.
-    QCOMPARE(form.Text2->toPlainText().toStdU16String(), Text(u"C:\\a\nC:\\b\n"));
+    QCOMPARE(form.preview()->toPlainText().toStdU16String(), Text(u"C:\\a\nC:\\b\n"));
 
     // A double-click arrives as a click, then the double-click: previewed, then removed.
     QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, RowCentre(form, 1));
     QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, RowCentre(form, 1));
-    QVERIFY(form.ListView1->Texts() == (std::vector<Text>{a, a}));
+    QVERIFY(form.list()->Texts() == (std::vector<Text>{a, a}));
     // The preview still shows what was clicked before.
-    QCOMPARE(form.Text2->toPlainText(), QStringLiteral("empty file"));
+    QCOMPARE(form.preview()->toPlainText(), QStringLiteral("empty file"));
   }
 
   void DeleteKeyRemovesWithAnyModifier() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
-    for (const char16_t* entry : {u"1", u"2", u"3", u"4", u"5"}) form.ListView1->Append(entry);
-    form.ListView1->setCurrentIndex(form.ListView1->model()->index(2, 0));
-    QTest::keyClick(form.ListView1, Qt::Key_Delete);
-    QVERIFY(form.ListView1->Texts() == (std::vector<Text>{u"1", u"2", u"4", u"5"}));
-    form.ListView1->setCurrentIndex(form.ListView1->model()->index(0, 0));
-    QTest::keyClick(form.ListView1, Qt::Key_Delete, Qt::ShiftModifier);
-    QVERIFY(form.ListView1->Texts() == (std::vector<Text>{u"2", u"4", u"5"}));
-    QTest::keyClick(form.ListView1, Qt::Key_A);  // other keys remove nothing
-    QCOMPARE(form.ListView1->Count(), size_t{3});
+    MainWindow& form = *window.form;
+    form.Load();
+    for (const char16_t* entry : {u"1", u"2", u"3", u"4", u"5"}) form.list()->Append(entry);
+    form.list()->setCurrentIndex(form.list()->model()->index(2, 0));
+    QTest::keyClick(form.list(), Qt::Key_Delete);
+    QVERIFY(form.list()->Texts() == (std::vector<Text>{u"1", u"2", u"4", u"5"}));
+    form.list()->setCurrentIndex(form.list()->model()->index(0, 0));
+    QTest::keyClick(form.list(), Qt::Key_Delete, Qt::ShiftModifier);
+    QVERIFY(form.list()->Texts() == (std::vector<Text>{u"2", u"4", u"5"}));
+    QTest::keyClick(form.list(), Qt::Key_A);  // other keys remove nothing
+    QCOMPARE(form.list()->Count(), size_t{3});
   }
 
   void ClearListKeepsThePreview() {
@@ -124,15 +124,14 @@ class ListEditingTest : public QObject {
     TempDir lists;
     const Text zero = lists.Write("zero.txt", "");
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    form.Load();
     form.show();
-    form.ListView1->Append(zero);
-    QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      RowCentre(form, 0));
-    QTest::mouseClick(form.PushButton5, Qt::LeftButton);
-    QCOMPARE(form.ListView1->Count(), size_t{0});
-    QCOMPARE(form.Text2->toPlainText(), QStringLiteral("empty file"));
+    form.list()->Append(zero);
+    QTest::mouseClick(form.list()->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(form, 0));
+    QTest::mouseClick(form.button(ControlId::kClearList), Qt::LeftButton);
+    QCOMPARE(form.list()->Count(), size_t{0});
+    QCOMPARE(form.preview()->toPlainText(), QStringLiteral("empty file"));
   }
 
   void SamplesAreAppendedAtEveryClick() {
@@ -140,34 +139,14 @@ class ListEditingTest : public QObject {
     folder.dir.Write("Samples/one.txt", "C:\\x");
     FakeUi ui;
     WindowUnderTest window(folder, &ui);
-    Form1& form = *window.form;
-    form.Form_Load();
-    QTest::mouseClick(form.PushButton6, Qt::LeftButton);
+    MainWindow& form = *window.form;
+    form.Load();
+    QTest::mouseClick(form.button(ControlId::kLoadSamples), Qt::LeftButton);
     ui.answers = {Answer::kYes};
-    QTest::mouseClick(form.PushButton6, Qt::LeftButton);
+    QTest::mouseClick(form.button(ControlId::kLoadSamples), Qt::LeftButton);
     const Text sample = folder.dir.Native("Samples/one.txt");
-    QVERIFY(form.ListView1->Texts() == (std::vector<Text>{sample, sample}));
+    QVERIFY(form.list()->Texts() == (std::vector<Text>{sample, sample}));
     QCOMPARE(window.shell.opened.size(), size_t{1});
-  }
-
-  void AddFolderShowsTheHourglassOnlyWhileScanning() {
-    ProgramFolder folder;
-    TempDir tree;
-    tree.Write("a.txt", "x");
-    tree.Write("sub/b.TXT", "x");
-    FakeUi ui;
-    ui.inputs = {u"txt"};
-    ui.browse_result = tree.Native();
-    std::vector<int> pointers_during_scan;
-    ui.on_events = [&] { pointers_during_scan.push_back(ui.MousePointer()); };
-    WindowUnderTest window(folder, &ui);
-    Form1& form = *window.form;
-    form.Form_Load();
-    QTest::mouseClick(form.PushButton3, Qt::LeftButton);
-    QCOMPARE(form.ListView1->Count(), size_t{2});
-    QVERIFY(!pointers_during_scan.empty());
-    for (const int pointer : pointers_during_scan) QCOMPARE(pointer, kPointerHourglass);
-    QCOMPARE(ui.MousePointer(), kPointerDefault);
   }
 };
 

@@ -28,22 +28,24 @@ class PointerCuesTest : public QObject {
     ProgramFolder folder;
     folder.AddHandPointer();
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    form.Load();
     form.show();
-    QCOMPARE(form.pointer().kind(), kPointerDefault);
-    QWidget* buttons[] = {form.PushButton1, form.PushButton2, form.PushButton3,
-                          form.PushButton4, form.PushButton5, form.PushButton6};
-    QWidget* elsewhere[] = {&form, form.Frame6, form.ListView1->viewport(),
-                            form.ListView1->header()->viewport(), form.Text2->viewport()};
+    QCOMPARE(form.pointer().kind(), PointerKind::kDefault);
+    QWidget* buttons[] = {
+        form.button(ControlId::kHelp),           form.button(ControlId::kStartCreating),
+        form.button(ControlId::kAddFolderFiles), form.button(ControlId::kAddFiles),
+        form.button(ControlId::kClearList),      form.button(ControlId::kLoadSamples)};
+    QWidget* elsewhere[] = {&form, form.control(ControlId::kPreviewFrame), form.list()->viewport(),
+                            form.list()->header()->viewport(), form.preview()->viewport()};
     for (QWidget* button : buttons) {
       for (QWidget* other : elsewhere) {
         MoveOver(button);
-        QCOMPARE(form.pointer().kind(), kPointerCustom);
+        QCOMPARE(form.pointer().kind(), PointerKind::kCustom);
         QCOMPARE(form.cursor().hotSpot(), QPoint(6, 0));
         QVERIFY(!form.cursor().pixmap().isNull());
         MoveOver(other);
-        QCOMPARE(form.pointer().kind(), kPointerDefault);
+        QCOMPARE(form.pointer().kind(), PointerKind::kDefault);
         QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
       }
     }
@@ -52,22 +54,24 @@ class PointerCuesTest : public QObject {
   void TheFrameAroundThePreviewCountsAsTheFrame() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
-    MoveOver(form.PushButton2);
+    MainWindow& form = *window.form;
+    form.Load();
+    MoveOver(form.button(ControlId::kStartCreating));
     // Below the preview pane, inside the frame.
-    MoveOver(form.Frame6, QPoint(form.Frame6->width() / 2, form.Frame6->height() - 2));
-    QCOMPARE(form.pointer().kind(), kPointerDefault);
+    MoveOver(form.control(ControlId::kPreviewFrame),
+             QPoint(form.control(ControlId::kPreviewFrame)->width() / 2,
+                    form.control(ControlId::kPreviewFrame)->height() - 2));
+    QCOMPARE(form.pointer().kind(), PointerKind::kDefault);
   }
 
   void WithoutTheHandFileTheButtonsShowTheArrow() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    form.Load();
     QVERIFY(!form.pointer().has_custom_image());
-    MoveOver(form.PushButton4);
-    QCOMPARE(form.pointer().kind(), kPointerCustom);
+    MoveOver(form.button(ControlId::kAddFiles));
+    QCOMPARE(form.pointer().kind(), PointerKind::kCustom);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
   }
 
@@ -75,25 +79,26 @@ class PointerCuesTest : public QObject {
     ProgramFolder folder;
     folder.AddHandPointer();
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
-    const Qt::CursorShape text_pointer = form.Text2->viewport()->cursor().shape();
-    form.ui().SetMousePointer(kPointerHourglass);
+    MainWindow& form = *window.form;
+    form.Load();
+    const Qt::CursorShape text_pointer = form.preview()->viewport()->cursor().shape();
+    form.ui().SetMousePointer(PointerKind::kHourglass);
     QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
     // A control with a pointer of its own shows the hourglass too.
-    QCOMPARE(form.Text2->viewport()->cursor().shape(), Qt::WaitCursor);
-    for (QWidget* control : {static_cast<QWidget*>(form.PushButton1), form.ListView1->viewport(),
-                             static_cast<QWidget*>(&form), form.Text2->viewport(),
-                             static_cast<QWidget*>(form.PushButton6)}) {
+    QCOMPARE(form.preview()->viewport()->cursor().shape(), Qt::WaitCursor);
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.button(ControlId::kHelp)), form.list()->viewport(),
+          static_cast<QWidget*>(&form), form.preview()->viewport(),
+          static_cast<QWidget*>(form.button(ControlId::kLoadSamples))}) {
       MoveOver(control);
-      QCOMPARE(form.pointer().kind(), kPointerHourglass);
+      QCOMPARE(form.pointer().kind(), PointerKind::kHourglass);
       QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
     }
     // The command ends: the cues work again and the controls get their own pointers back.
-    form.ui().SetMousePointer(kPointerDefault);
-    QCOMPARE(form.Text2->viewport()->cursor().shape(), text_pointer);
-    MoveOver(form.PushButton3);
-    QCOMPARE(form.pointer().kind(), kPointerCustom);
+    form.ui().SetMousePointer(PointerKind::kDefault);
+    QCOMPARE(form.preview()->viewport()->cursor().shape(), text_pointer);
+    MoveOver(form.button(ControlId::kAddFolderFiles));
+    QCOMPARE(form.pointer().kind(), PointerKind::kCustom);
     QCOMPARE(form.cursor().hotSpot(), QPoint(6, 0));
   }
 };

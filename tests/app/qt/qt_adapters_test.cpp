@@ -64,12 +64,12 @@ class QtAdaptersTest : public QObject {
   void HelpShowsTheGuidanceThenItsQuestionInRealBoxes() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    form.Load();
     form.show();
     std::vector<SeenBox> seen;
     AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::No});
-    QTest::mouseClick(form.PushButton1, Qt::LeftButton);
+    QTest::mouseClick(form.button(ControlId::kHelp), Qt::LeftButton);
     QCOMPARE(seen.size(), size_t{2});
     QCOMPARE(seen[0].caption, QStringLiteral("Dirloom"));
     QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
@@ -87,7 +87,7 @@ class QtAdaptersTest : public QObject {
     // Yes opens the help page beside the program.
     seen.clear();
     AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::Yes});
-    QTest::mouseClick(form.PushButton1, Qt::LeftButton);
+    QTest::mouseClick(form.button(ControlId::kHelp), Qt::LeftButton);
     QCOMPARE(window.shell.opened.size(), size_t{1});
     QCOMPARE(TargetUrl(window.shell.opened[0].target).toLocalFile(),
              QString::fromStdU16String(folder.dir.Native("Help/index.html")));
@@ -96,12 +96,12 @@ class QtAdaptersTest : public QObject {
   void StartCreatingFoldersOnAnEmptyListSaysSoThenDone() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    form.Load();
     form.show();
     std::vector<SeenBox> seen;
     AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::Ok});
-    QTest::mouseClick(form.PushButton2, Qt::LeftButton);
+    QTest::mouseClick(form.button(ControlId::kStartCreating), Qt::LeftButton);
     QCOMPARE(seen.size(), size_t{2});
     QCOMPARE(seen[0].text, QStringLiteral("No files added."));
     QCOMPARE(seen[1].text, QStringLiteral("Done."));
@@ -116,11 +116,11 @@ class QtAdaptersTest : public QObject {
     settings.Save(kSettingsApp, u"Drives", u"C", drive.Native());
     FakeUi ui;
     WindowUnderTest window(folder, &ui);
-    Form1& form = *window.form;
-    form.Form_Load();
-    form.ListView1->Append(lists.Write("one.txt", "C:\\made\\deep\r\nC:\\also\r\n"));
-    form.ListView1->Append(lists.Write("two.txt", ToUtf8(drive.Native("native")) + "\n"));
-    form.PushButton2_Click();
+    MainWindow& form = *window.form;
+    form.Load();
+    form.list()->Append(lists.Write("one.txt", "C:\\made\\deep\r\nC:\\also\r\n"));
+    form.list()->Append(lists.Write("two.txt", ToUtf8(drive.Native("native")) + "\n"));
+    QTest::mouseClick(form.button(ControlId::kStartCreating), Qt::LeftButton);
     QCOMPARE(ui.Texts(), std::vector<Text>{u"Done."});
     QVERIFY(IsFolder(drive / "made/deep"));
     QVERIFY(IsFolder(drive / "also"));
@@ -157,10 +157,10 @@ class QtAdaptersTest : public QObject {
     QtUi ui(&owner, &pointer);
     std::vector<SeenBox> seen;
     AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::No, QMessageBox::Yes});
-    QVERIFY(ui.MessageBox(u"disk full\r\nin X at line 112\r\rPlease", kStyleExclamation,
+    QVERIFY(ui.MessageBox(u"disk full\r\nin X at line 112\r\rPlease", MessageKind::kWarning,
                           u"Application Error") == Answer::kOk);
-    QVERIFY(ui.MessageBox(u"Go?", kStyleYesNo, Text()) == Answer::kNo);
-    QVERIFY(ui.MessageBox(u"Go?", kStyleYesNo, Text()) == Answer::kYes);
+    QVERIFY(ui.MessageBox(u"Go?", MessageKind::kQuestion, Text()) == Answer::kNo);
+    QVERIFY(ui.MessageBox(u"Go?", MessageKind::kQuestion, Text()) == Answer::kYes);
     QCOMPARE(seen.size(), size_t{3});
     QCOMPARE(seen[0].caption, QStringLiteral("Application Error"));
     QCOMPARE(seen[0].icon, QMessageBox::Warning);
@@ -189,16 +189,10 @@ class QtAdaptersTest : public QObject {
     QVERIFY(ui.InputBox(u"Extension?", u"txt", u"Add") == Text());
   }
 
-  void OpenFileDialogFiltersAndResults() {
-    QCOMPARE(QtFileFilter(u"All Files (*.*)|*.*|"), QStringLiteral("All Files (*)"));
-    QCOMPARE(QtFileFilter(u"Text (*.txt)|*.txt;*.log|All Files (*.*)|*.*|"),
+  void FileDialogTypeList() {
+    QCOMPARE(QtFileFilter({{u"All Files (*.*)", {u"*.*"}}}), QStringLiteral("All Files (*)"));
+    QCOMPARE(QtFileFilter({{u"Text (*.txt)", {u"*.txt", u"*.log"}}, {u"All Files", {u"*.*"}}}),
              QStringLiteral("Text (*.txt *.log);;All Files (*)"));
-    QVERIFY(OpenFileResult({}) == Text());
-    QVERIFY(OpenFileResult({QStringLiteral("/l/a.txt")}) == u"/l/a.txt");
-    QVERIFY(OpenFileResult({QStringLiteral("/l/a.txt"), QStringLiteral("/l/~b.txt")}) ==
-            Text(u"/l\0a.txt\0~b.txt", 15));
-    QVERIFY(OpenFileResult({QStringLiteral("/a.txt"), QStringLiteral("/b.txt")}) ==
-            Text(u"/\0a.txt\0b.txt", 13));
   }
 
   void MessageLinesBreakAtCarriageReturns() {

@@ -32,20 +32,20 @@ class SplashTest : public QObject {
     ProgramFolder folder;
     folder.AddSplashPicture(Px(4500), Px(3000));
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
+    MainWindow& form = *window.form;
     bool splash_visible = false;
     bool form_visible = true;
     window.during_wait = [&] {
       splash_visible = form.splash().isVisible();
       form_visible = form.isVisible();
     };
-    form.Form_Load();
+    form.Load();
     QCOMPARE(window.waits, std::vector<double>{4.0});
     QVERIFY(splash_visible);
     QVERIFY(!form_visible);
     QVERIFY(!form.splash().isVisible());
     QCOMPARE(form.splash().windowTitle(), QStringLiteral("Dirloom"));
-    QVERIFY(!form.splash().Check1->isChecked());
+    QVERIFY(!form.splash().show_again()->isChecked());
     // Nothing is written by merely showing it.
     QCOMPARE(StoredShowAgain(), QStringLiteral("(none)"));
   }
@@ -86,7 +86,7 @@ class SplashTest : public QObject {
       folder.dir.Write("Splash/" + splash_files.toStdString(), "not a picture");
     }
     WindowUnderTest window(folder);
-    window.form->Form_Load();
+    window.form->Load();
     QCOMPARE(window.waits.size(), size_t{shown ? 1u : 0u});
   }
 
@@ -97,20 +97,16 @@ class SplashTest : public QObject {
     Splash& splash = window.form->splash();
     QImage shot;
     window.during_wait = [&] { shot = splash.grab().toImage(); };
-    window.form->Form_Load();
+    window.form->Load();
     QCOMPARE(splash.size(), QSize(Px(4500), Px(3300)));
-    QCOMPARE(splash.Image1->geometry(), QRect(0, 0, Px(4500), Px(3300)));
-    QCOMPARE(splash.Check1->geometry(), PxRect(120, 3300 - 375 - 20, 4215, 375));
-    QCOMPARE(splash.Check1->text(), QStringLiteral("Hide this at next startup"));
+    QCOMPARE(splash.picture()->geometry(), QRect(0, 0, Px(4500), Px(3300)));
+    QCOMPARE(splash.show_again()->geometry(), PxRect({120, 3300 - 375 - 20, 4215, 375}));
+    QCOMPARE(splash.show_again()->text(), QStringLiteral("Hide this at next startup"));
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
     // A one-pixel frame in the window-text colour along the four edges.
     const int w = splash.width();
     const int h = splash.height();
     const QColor frame = splash.palette().color(QPalette::WindowText);
-    QCOMPARE(splash.Line1->geometry(), QRect(0, 0, 1, h));
-    QCOMPARE(splash.Line2->geometry(), QRect(0, 0, w, 1));
-    QCOMPARE(splash.Line3->geometry(), QRect(w - 1, 0, 1, h));
-    QCOMPARE(splash.Line4->geometry(), QRect(0, h - 1, w, 1));
     QVERIFY(!shot.isNull());
     for (const QPoint edge : {QPoint(0, h / 2), QPoint(w / 2, 0), QPoint(w - 1, h / 2),
                               QPoint(w / 2, h - 1), QPoint(w - 1, h - 1)}) {
@@ -119,7 +115,7 @@ class SplashTest : public QObject {
     // The picture, then the white band to the right of the check box.
     QCOMPARE(shot.pixelColor(w / 2, h / 3), QColor(Qt::red));
     QCOMPARE(shot.pixelColor(w - 4, h - 4), QColor(Qt::white));
-    QCOMPARE(shot.pixelColor(splash.Check1->geometry().right() - 2, h - Px(100)),
+    QCOMPARE(shot.pixelColor(splash.show_again()->geometry().right() - 2, h - Px(100)),
              QColor(Qt::white));
   }
 
@@ -130,19 +126,19 @@ class SplashTest : public QObject {
     Splash& splash = window.form->splash();
     QStringList stored;
     window.during_wait = [&] {
-      QTest::mouseClick(splash.Check1, Qt::LeftButton);
+      QTest::mouseClick(splash.show_again(), Qt::LeftButton);
       stored << StoredShowAgain();
       QVERIFY(splash.isVisible());
-      QTest::mouseClick(splash.Check1, Qt::LeftButton);
+      QTest::mouseClick(splash.show_again(), Qt::LeftButton);
       stored << StoredShowAgain();
-      QTest::mouseClick(splash.Check1, Qt::LeftButton);
+      QTest::mouseClick(splash.show_again(), Qt::LeftButton);
       stored << StoredShowAgain();
     };
-    window.form->Form_Load();
+    window.form->Load();
     QCOMPARE(stored, (QStringList{"1", "0", "1"}));
     // The next start shows no splash.
     WindowUnderTest next(folder);
-    next.form->Form_Load();
+    next.form->Load();
     QVERIFY(next.waits.empty());
   }
 

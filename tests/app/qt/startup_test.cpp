@@ -10,37 +10,6 @@
 namespace dirloom::testing {
 namespace {
 
-// Notes every call the start-up makes, in order, and lets the real engine do its work.
-class RecordingSkin : public SkinFramework {
- public:
-  bool LoadSkin(const Text& path, const Text& ini_name) override {
-    calls << QStringLiteral("load ") + QString::fromStdU16String(path) + QStringLiteral(" [") +
-                 QString::fromStdU16String(ini_name) + QLatin1Char(']');
-    return SkinFramework::LoadSkin(path, ini_name);
-  }
-  long Options() const override {
-    calls << QStringLiteral("read options");
-    return SkinFramework::Options();
-  }
-  void SetOptions(long options) override {
-    calls << QStringLiteral("options %1").arg(options);
-    SkinFramework::SetOptions(options);
-  }
-  void SetEnabled(bool on) override {
-    calls << QStringLiteral("enabled %1").arg(on);
-    SkinFramework::SetEnabled(on);
-  }
-  void SetPolishAtOnce(bool on) override {
-    calls << QStringLiteral("polish %1").arg(on);
-    SkinFramework::SetPolishAtOnce(on);
-  }
-  void ApplyWindow(QWidget* window) override {
-    calls << QStringLiteral("apply ") + window->objectName();
-    SkinFramework::ApplyWindow(window);
-  }
-  mutable QStringList calls;
-};
-
 QByteArray CursorHeader(int type, int count, int hot_x, int hot_y) {
   QByteArray bytes(22, '\0');
   bytes[2] = static_cast<char>(type);
@@ -62,40 +31,35 @@ class StartupTest : public QObject {
  private slots:
   void init() { ClearSettings(); }
 
-  void WithoutTheSkinStaysWhiteAndLeavesTheEngineAlone() {
+  void WithoutTheSkinStaysWhite() {
     ProgramFolder folder;
     folder.dir.MakeFolder("x/o.cjs");  // a folder of that name is no skin
-    RecordingSkin skin;
-    WindowUnderTest window(folder, nullptr, &skin);
-    window.form->Form_Load();
-    QVERIFY(skin.calls.isEmpty());
-    Form1& form = *window.form;
+    WindowUnderTest window(folder);
+    window.form->Load();
+    MainWindow& form = *window.form;
     QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(form.Frame6->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(form.control(ControlId::kPreviewFrame)->palette().color(QPalette::Window),
+             QColor(Qt::white));
     QVERIFY(form.styleSheet().isEmpty());
   }
 
-  void WithTheSkinTakesTheButtonFaceAndDrivesTheEngineInOrder() {
+  void WithTheSkinTakesTheButtonFaceAndTheStyleSheet() {
     ProgramFolder folder;
     folder.AddSkin("QPushButton { color: #123456; }");
-    RecordingSkin skin;
-    skin.SkinFramework::SetOptions(4);
-    WindowUnderTest window(folder, nullptr, &skin);
-    Form1& form = *window.form;
-    form.Form_Load();
-    const QString path = QString::fromStdU16String(folder.dir.Native("x/o.cjs"));
-    QCOMPARE(skin.calls, (QStringList{"load " + path + " []", "read options", "options 5",
-                                      "enabled 1", "polish 1", "apply Form1"}));
+    WindowUnderTest window(folder);
+    MainWindow& form = *window.form;
+    form.Load();
     const QColor face = ButtonFaceColour();
     QCOMPARE(form.palette().color(QPalette::Window), face);
-    QCOMPARE(form.Frame6->palette().color(QPalette::Window), face);
+    QCOMPARE(form.control(ControlId::kPreviewFrame)->palette().color(QPalette::Window), face);
     // The list and the preview keep their own colours.
-    QCOMPARE(form.Text2->palette().color(QPalette::Base),
-             QApplication::palette(form.Text2).color(QPalette::Base));
+    QCOMPARE(form.preview()->palette().color(QPalette::Base),
+             QApplication::palette(form.preview()).color(QPalette::Base));
     // The skin is on the window, and on its window alone.
     QVERIFY(form.styleSheet().contains(QLatin1String("#123456")));
     QVERIFY(qApp->styleSheet().isEmpty());
-    QCOMPARE(form.PushButton1->palette().color(QPalette::ButtonText), QColor(0x123456));
+    QCOMPARE(form.button(ControlId::kHelp)->palette().color(QPalette::ButtonText),
+             QColor(0x123456));
   }
 
   void OpensTheHomePageExactlyWhenTheDrawIsSeven_data() {
@@ -113,8 +77,8 @@ class StartupTest : public QObject {
     QFETCH(double, draw);
     QFETCH(bool, opened);
     ProgramFolder folder;
-    WindowUnderTest window(folder, nullptr, nullptr, draw);
-    window.form->Form_Load();
+    WindowUnderTest window(folder, nullptr, draw);
+    window.form->Load();
     QCOMPARE(window.random.seeds, std::vector<long>{12345});
     QCOMPARE(window.shell.opened.size(), size_t{opened ? 1u : 0u});
     if (opened) {
@@ -137,9 +101,9 @@ class StartupTest : public QObject {
     ProgramFolder folder;
     folder.AddHandPointer();
     WindowUnderTest window(folder);
-    window.form->Form_Load();
+    window.form->Load();
     QVERIFY(window.form->pointer().has_custom_image());
-    const auto hand = LoadHandPointer(window.fs, folder.path());
+    const auto hand = LoadCursorFile(QString::fromStdU16String(folder.dir.Native("HAND-M.CUR")));
     QVERIFY(hand.has_value());
     QCOMPARE(hand->hotSpot(), QPoint(6, 0));
     QCOMPARE(hand->pixmap().size(), QSize(32, 32));
@@ -148,7 +112,7 @@ class StartupTest : public QObject {
   void WithoutTheHandFileSetsNoPointerImage() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    window.form->Form_Load();
+    window.form->Load();
     QVERIFY(!window.form->pointer().has_custom_image());
   }
 
@@ -167,8 +131,8 @@ class StartupTest : public QObject {
   void CentersTheWindowOnTheScreen() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    form.Load();
     const QRect screen = form.screen()->geometry();
     const QRect outer = form.frameGeometry();
     QVERIFY(qAbs(outer.center().x() - screen.center().x()) <= 1);
@@ -179,8 +143,8 @@ class StartupTest : public QObject {
     ProgramFolder folder;
     folder.AddSplashPicture(30, 20);
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    form.Load();
     form.show();
     bool timed_out = false;
     QTimer::singleShot(0, &form, [&] { form.close(); });

@@ -44,10 +44,8 @@ void ProgramFolder::AddSplashPicture(int width, int height, const char* name) co
 
 void ProgramFolder::AddSkin(std::string_view sheet) const { dir.Write("x/o.cjs", sheet); }
 
-WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Ui* ui, SkinFramework* skin,
-                                 double draw)
-    : random(draw) {
-  Form1Context context{fs, settings, shell, folder.path()};
+WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Ui* ui, double draw) : random(draw) {
+  MainWindowContext context{fs, settings, shell, folder.path()};
   context.random = &random;
   context.seconds_since_midnight = [] { return 12345L; };
   context.splash_wait = [this](double seconds) {
@@ -55,8 +53,7 @@ WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Ui* ui, SkinFramew
     if (during_wait) during_wait();
   };
   context.ui = ui;
-  context.skin = skin;
-  form = std::make_unique<Form1>(context);
+  form = std::make_unique<MainWindow>(context);
 }
 
 void OnNextModal(std::function<void(QWidget*)> handle) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/form1.h"
+#include "app/qt/main_window.h"
 #include "platform/native_file_system.h"
 #include "platform/qt/qt_settings_store.h"
 #include "support/fake_ui.h"
@@ -40,8 +40,7 @@ struct ProgramFolder {
 
 // A main window over a program folder, with the fakes a test wants.
 struct WindowUnderTest {
-  explicit WindowUnderTest(const ProgramFolder& folder, Ui* ui = nullptr,
-                           SkinFramework* skin = nullptr, double draw = 0.5);
+  explicit WindowUnderTest(const ProgramFolder& folder, Ui* ui = nullptr, double draw = 0.5);
 
   NativeFileSystem fs;
   QtSettingsStore settings;
@@ -50,7 +49,7 @@ struct WindowUnderTest {
   std::vector<double> waits;
   // Runs inside the splash's wait, instead of real time passing.
   std::function<void()> during_wait;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 // Calls `handle` with the next modal window as soon as it appears (within 5 seconds).

@@ -76,7 +76,7 @@ class DragData final : public IDataObject {
 TEST(ListTest, TheControlShowsTheFileListItKeeps) {
   ProgramFolder folder;
   WindowUnderTest window(folder);
-  ListViewFileList& list = window.form->ListView1();
+  ListViewFileList& list = window.form->list();
   for (const char16_t* entry : {u"1", u"2", u"3", u"4", u"5"}) list.Append(entry);
   const HWND control = list.hwnd();
   EXPECT_EQ(ListView_GetItemCount(control), 5);
@@ -102,11 +102,11 @@ TEST(ListTest, ClickPreviewsWhileDoubleClickAndDeleteRemove) {
   const Text a = lists.Write("a.txt", "C:\\a\nC:\\b\r\n");
   const Text empty = lists.Write("empty.txt", "");
   WindowUnderTest window(folder);
-  window.form->Form_Load();
-  ListViewFileList& list = window.form->ListView1();
+  window.form->Load();
+  ListViewFileList& list = window.form->list();
   for (const Text& entry : {a, empty, a, empty}) list.Append(entry);
   const HWND control = list.hwnd();
-  const HWND pane = window.Control(ControlId::kText2);
+  const HWND pane = window.Control(ControlId::kPreview);
   const auto preview = [&] {
     wchar_t text[64] = {};
     GetWindowTextW(pane, text, 64);
@@ -135,7 +135,7 @@ TEST(ListTest, TakesDroppedFilesAndFoldersAndRefusesOtherData) {
   tree.Write("dir/~lock.txt", "x");
   tree.Write("dir/sub/b.txt", "x");
   WindowUnderTest window(folder);
-  ListViewFileList& list = window.form->ListView1();
+  ListViewFileList& list = window.form->list();
   list.Append(u"earlier");
   IDropTarget& target = window.form->drop_target();
   // The list is the window's drop target.

@@ -34,24 +34,24 @@ TEST(StartupTest, FormLoadSetsUpTheWindowWithOrWithoutTheSkin) {
     SkinFramework skin;
     WindowUnderTest window(folder, nullptr, nullptr, &skin);
     const HWND form = window.form->hwnd();
-    const HWND frame = window.Control(ControlId::kFrame6);
-    window.form->Form_Load();
+    const HWND frame = window.Control(ControlId::kPreviewFrame);
+    window.form->Load();
 
     EXPECT_EQ(skin.loaded(), skinned);
     const std::pair<COLORREF, COLORREF> face{GetSysColor(COLOR_BTNFACE),
                                              GetSysColor(COLOR_BTNTEXT)};
     const std::pair<COLORREF, COLORREF> white{RGB(255, 255, 255), RGB(0, 0, 0)};
     EXPECT_EQ(PaintOf(form, frame), skinned ? face : white);
-    EXPECT_EQ(PaintOf(form, window.Control(ControlId::kText2)).first, GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(PaintOf(form, window.Control(ControlId::kPreview)).first, GetSysColor(COLOR_WINDOW));
 
     wchar_t text[32] = {};
     GetWindowTextW(form, text, 32);
     EXPECT_EQ(std::wstring(text), L"Dirloom");
     EXPECT_NE(SendMessageW(form, WM_GETICON, ICON_BIG, 0), 0);
-    EXPECT_EQ(GetWindowTextLengthW(window.Control(ControlId::kText2)), 0);
+    EXPECT_EQ(GetWindowTextLengthW(window.Control(ControlId::kPreview)), 0);
     EXPECT_NE(window.form->pointer().custom_image(), nullptr);
-    const HWND list = window.Control(ControlId::kListView1);
-    EXPECT_EQ(window.form->ListView1().ColumnCount(), 1);
+    const HWND list = window.Control(ControlId::kFileList);
+    EXPECT_EQ(window.form->list().ColumnCount(), 1);
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT;
     column.pszText = text;
@@ -76,24 +76,24 @@ TEST(StartupTest, PointerCuesShowTheHandOverButtonsAndKeepTheHourglass) {
     ProgramFolder folder;
     if (hand_file) folder.AddHandPointer();
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    form.Form_Load();
-    const HWND list = window.Control(ControlId::kListView1);
+    MainWindow& form = *window.form;
+    form.Load();
+    const HWND list = window.Control(ControlId::kFileList);
     const HCURSOR hand =
         hand_file ? form.pointer().custom_image() : LoadCursorW(nullptr, IDC_ARROW);
     const HWND elsewhere[] = {form.hwnd(), list, ListView_GetHeader(list),
-                              window.Control(ControlId::kText2)};
+                              window.Control(ControlId::kPreview)};
     for (const HWND other : elsewhere) {
-      EXPECT_EQ(MoveOver(window.Control(ControlId::kPushButton4)), hand);
-      EXPECT_EQ(form.pointer().kind(), kPointerCustom);
+      EXPECT_EQ(MoveOver(window.Control(ControlId::kAddFiles)), hand);
+      EXPECT_EQ(form.pointer().kind(), PointerKind::kCustom);
       MoveOver(other);
-      EXPECT_EQ(form.pointer().kind(), kPointerDefault);
+      EXPECT_EQ(form.pointer().kind(), PointerKind::kDefault);
     }
-    form.ui().SetMousePointer(kPointerHourglass);
+    form.ui().SetMousePointer(PointerKind::kHourglass);
     const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
-    for (const HWND control : {window.Control(ControlId::kPushButton1), list, form.hwnd()}) {
+    for (const HWND control : {window.Control(ControlId::kHelp), list, form.hwnd()}) {
       EXPECT_EQ(MoveOver(control), wait);
-      EXPECT_EQ(form.pointer().kind(), kPointerHourglass);
+      EXPECT_EQ(form.pointer().kind(), PointerKind::kHourglass);
     }
   }
 }
@@ -114,13 +114,13 @@ TEST(StartupTest, SplashShowsUnlessToldNotToAndKeepsTheChoiceInTheRegistry) {
   window.during_wait = [&] {
     visible = IsWindowVisible(splash.hwnd());
     GetWindowRect(splash.hwnd(), &size);
-    check = RectIn(splash.hwnd(), splash.Check1());
+    check = RectIn(splash.hwnd(), splash.show_again());
     for (int i = 0; i < 3; ++i) {
-      SendMessageW(splash.Check1(), BM_CLICK, 0, 0);
+      SendMessageW(splash.show_again(), BM_CLICK, 0, 0);
       stored.push_back(settings.Get(kSettingsApp, kSettingsSection, u"ShowAgain", u""));
     }
   };
-  window.form->Form_Load();
+  window.form->Load();
   EXPECT_EQ(window.waits, std::vector<double>{kSplashSeconds});
   EXPECT_TRUE(visible);
   EXPECT_FALSE(IsWindowVisible(splash.hwnd()));
@@ -131,7 +131,7 @@ TEST(StartupTest, SplashShowsUnlessToldNotToAndKeepsTheChoiceInTheRegistry) {
 
   // Ticked: the next start shows no splash.
   WindowUnderTest next(folder, nullptr, &settings);
-  next.form->Form_Load();
+  next.form->Load();
   EXPECT_TRUE(next.waits.empty());
   RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"ShowAgain");
 }

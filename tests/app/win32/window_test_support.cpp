@@ -13,9 +13,9 @@ void ProgramFolder::AddSplashPicture() const {
   std::filesystem::copy_file(DIRLOOM_RESOURCES_DIR "/Splash/splash.png", dir / "Splash/splash.png");
 }
 
-WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Ui* ui, SettingsStore* settings,
-                                 SkinFramework* skin) {
-  Form1Context context{fs, settings != nullptr ? *settings : fake_settings, shell, folder.path()};
+WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Ui* ui, SettingsStore* settings) {
+  MainWindowContext context{fs, settings != nullptr ? *settings : fake_settings, shell,
+                            folder.path()};
   context.random = &random;
   context.seconds_since_midnight = [] { return 12345L; };
   context.splash_wait = [this](double seconds) {
@@ -23,8 +23,7 @@ WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Ui* ui, SettingsSt
     if (during_wait) during_wait();
   };
   context.ui = ui;
-  context.skin = skin;
-  form = std::make_unique<Form1>(context);
+  form = std::make_unique<MainWindow>(context);
 }
 
 void WindowUnderTest::Click(ControlId id) const { SendMessageW(Control(id), BM_CLICK, 0, 0); }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/win32/form1.h"
+#include "app/win32/main_window.h"
 #include "platform/native_file_system.h"
 #include "support/fake_settings.h"
 #include "support/fake_ui.h"
@@ -27,7 +27,7 @@ struct ProgramFolder {
 // The real main window over a program folder, with the fakes a test wants.
 struct WindowUnderTest {
   explicit WindowUnderTest(const ProgramFolder& folder, Ui* ui = nullptr,
-                           SettingsStore* settings = nullptr, SkinFramework* skin = nullptr);
+                           SettingsStore* settings = nullptr);
 
   HWND Control(ControlId id) const { return form->Control(id); }
   // Presses the button as a click would.
@@ -40,7 +40,7 @@ struct WindowUnderTest {
   std::vector<double> waits;
   // Runs inside the splash's wait, instead of real time passing.
   std::function<void()> during_wait;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 // Where `control` lies within the client area of `window`.

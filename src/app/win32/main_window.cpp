@@ -1,11 +1,10 @@
-#include "app/win32/form1.h"
+#include "app/win32/main_window.h"
+
+#include <uxtheme.h>
 
 #include <utility>
 
-#include "app/companions.h"
-#include "app/form/pointer_cues.h"
-#include "app/start_creating.h"
-#include "create/format_guidance.h"
+#include "app/win32/wait_seconds.h"
 #include "platform/failure.h"
 #include "platform/windows/resource_ids.h"
 #include "platform/windows/system_message.h"
@@ -13,10 +12,10 @@
 namespace dirloom {
 namespace {
 
-constexpr wchar_t kForm1Class[] = L"DirloomForm1";
+constexpr wchar_t kMainWindowClass[] = L"DirloomMainWindow";
 // A fixed single border with a minimise button and no maximise button.
-constexpr DWORD kForm1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD kForm1ExStyle = 0;
+constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kMainWindowExStyle = 0;
 // Command identifiers of the controls, clear of IDOK and IDCANCEL, which Enter and Esc send.
 constexpr int kFirstControlId = 100;
 
@@ -31,18 +30,17 @@ Paint SystemTextBoxPaint() {
 
 }  // namespace
 
-Form1::Form1(Form1Context context) : context_(std::move(context)) {
+MainWindow::MainWindow(MainWindowContext context) : context_(std::move(context)) {
   own_ui_ = std::make_unique<Win32Ui>(nullptr, &pointer_);
   ui_ = context_.ui != nullptr ? context_.ui : own_ui_.get();
-  if (context_.skin == nullptr) own_skin_ = std::make_unique<SkinFramework>();
-  SkinFramework1 = context_.skin != nullptr ? context_.skin : own_skin_.get();
-  if (context_.random == nullptr) {
-    own_random_ = std::make_unique<StdRandomSource>();
-    context_.random = own_random_.get();
-  }
-  RegisterWindowClass(kForm1Class, OwnedWindowProc<Form1>);
-  CreateWindowExW(kForm1ExStyle, kForm1Class, L"", kForm1Style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                  nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (!context_.splash_wait) context_.splash_wait = WaitSeconds;
+  RegisterWindowClass(kMainWindowClass, OwnedWindowProc<MainWindow>);
+  // The window reaches this object only once it is whole: should a control fail, the window
+  // goes with the exception and no message finds a half-made object.
+  own_window_.reset(CreateWindowExW(kMainWindowExStyle, kMainWindowClass, L"", kMainWindowStyle,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr));
+  window_ = own_window_.get();
   if (window_ == nullptr) {
     throw Failure(u"The main window cannot be created (" + SystemMessage(GetLastError()) + u")");
   }
@@ -52,23 +50,28 @@ Form1::Form1(Form1Context context) : context_(std::move(context)) {
                                      context_.splash_wait);
   CreateControls();
   LayOut(WindowDpi(window_));
+  controller_ = std::make_unique<MainWindowController>(
+      context_, *ui_, *list_, [this](const Text& text) { SetPreviewText(text); });
   drop_target_ = new DropTarget(
-      [this](IDataObject* data, DWORD* effect) { ListView1_OLEDragOver(data, effect); },
-      [this](IDataObject* data, DWORD* effect) { ListView1_OLEDragDrop(data, effect); });
+      [](IDataObject* data, DWORD* effect) { *effect = DropEffect(OffersFileList(data), *effect); },
+      [this](IDataObject* data, DWORD* effect) {
+        const auto paths = DroppedPaths(data);
+        *effect = DropEffect(paths.has_value(), *effect);
+        if (paths) controller_->Dropped(*paths);
+      });
   drop_registered_ = SUCCEEDED(RegisterDragDrop(list_->hwnd(), drop_target_));
+  AttachOwner(window_, this);
 }
 
-Form1::~Form1() {
-  if (window_ != nullptr) DestroyWindow(window_);
+MainWindow::~MainWindow() {
+  if (std::exchange(drop_registered_, false)) RevokeDragDrop(list_->hwnd());
+  own_window_.reset();
   drop_target_->Release();
   for (const auto& [font, handle] : fonts_) DeleteObject(handle);
-  for (HICON icon : icons_) {
-    if (icon != nullptr) DestroyIcon(icon);
-  }
 }
 
-void Form1::CreateControls() {
-  const WindowLayout& layout = Form1Layout();
+void MainWindow::CreateControls() {
+  const WindowLayout& layout = MainWindowLayout();
   window_paint_ = brushes_.For(layout.colours);
   // Created in their keyboard order, which Windows takes for the tab order.
   for (const ControlId id : TabOrder(layout)) {
@@ -116,13 +119,13 @@ void Form1::CreateControls() {
 
 // A control, or a window inside one, shows the window's pointer and gives its cue, whether or
 // not it would ask its parent.
-void Form1::WatchPointer(HWND control) {
+void MainWindow::WatchPointer(HWND control) {
   SetWindowSubclass(control, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK Form1::ControlProc(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                    UINT_PTR, DWORD_PTR form_pointer) {
-  auto* form = reinterpret_cast<Form1*>(form_pointer);
+LRESULT CALLBACK MainWindow::ControlProc(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR, DWORD_PTR form_pointer) {
+  auto* form = reinterpret_cast<MainWindow*>(form_pointer);
   if (message == WM_SETCURSOR) {
     if (HIWORD(lparam) == WM_MOUSEMOVE) form->OnPointerMove(control);
     if (form->pointer_.OnSetCursor(lparam)) return TRUE;
@@ -132,7 +135,7 @@ LRESULT CALLBACK Form1::ControlProc(HWND control, UINT message, WPARAM wparam, L
   return DefSubclassProc(control, message, wparam, lparam);
 }
 
-void Form1::AddTooltip(HWND control, TextView text) {
+void MainWindow::AddTooltip(HWND control, TextView text) {
   if (tooltip_ == nullptr) {
     tooltip_ =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -149,9 +152,9 @@ void Form1::AddTooltip(HWND control, TextView text) {
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void Form1::LayOut(double dpi) {
+void MainWindow::LayOut(double dpi) {
   dpi_ = dpi;
-  const WindowLayout& layout = Form1Layout();
+  const WindowLayout& layout = MainWindowLayout();
   std::vector<std::pair<Font, HFONT>> old_fonts = std::exchange(fonts_, {});
   const auto font_for = [&](const Font& font) {
     for (const auto& [made, handle] : fonts_) {
@@ -177,12 +180,12 @@ void Form1::LayOut(double dpi) {
   for (const auto& [font, handle] : old_fonts) DeleteObject(handle);
 }
 
-void Form1::SetClientSize(SIZE client, double dpi) {
+void MainWindow::SetClientSize(SIZE client, double dpi) {
   const auto resize = [&](SIZE outer) {
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   };
-  resize(OuterSize(client, kForm1Style, kForm1ExStyle, dpi));
+  resize(OuterSize(client, kMainWindowStyle, kMainWindowExStyle, dpi));
   // The borders and title bar as they came out, which the system may draw at another scale.
   RECT outer;
   RECT inner;
@@ -192,18 +195,18 @@ void Form1::SetClientSize(SIZE client, double dpi) {
           client.cy + (outer.bottom - outer.top) - inner.bottom});
 }
 
-void Form1::Form_Load() {
-  FormLoad(*this, StartupContext{context_.fs, context_.shell, context_.program_folder,
-                                 *context_.random, context_.seconds_since_midnight});
+void MainWindow::Load() {
+  StartUp(*this, StartupContext{context_.fs, context_.shell, context_.program_folder,
+                                controller_->random(), context_.seconds_since_midnight});
 }
 
-void Form1::Form_Unload() {
+void MainWindow::Unload() {
   splash_->Close();
   if (window_ != nullptr) DestroyWindow(window_);
   PostQuitMessage(0);
 }
 
-void Form1::TakeButtonFaceColour() {
+void MainWindow::TakeButtonFaceColour() {
   const Paint face{GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT),
                    GetSysColorBrush(COLOR_BTNFACE)};
   window_paint_ = face;
@@ -215,9 +218,11 @@ void Form1::TakeButtonFaceColour() {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-void Form1::SetCaption(const Text& caption) { SetWindowTextW(window_, ToWide(caption).c_str()); }
+void MainWindow::SetCaption(const Text& caption) {
+  SetWindowTextW(window_, ToWide(caption).c_str());
+}
 
-void Form1::SetProgramIcon() {
+void MainWindow::SetProgramIcon() {
   const int sizes[2][2] = {{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)},
                            {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}};
   const WPARAM kinds[2] = {ICON_BIG, ICON_SMALL};
@@ -226,105 +231,49 @@ void Form1::SetProgramIcon() {
         static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(DIRLOOM_ICON_ID),
                                       IMAGE_ICON, sizes[i][0], sizes[i][1], LR_DEFAULTCOLOR));
     SendMessageW(window_, WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
-    if (icons_[i] != nullptr) DestroyIcon(icons_[i]);
-    icons_[i] = icon;
+    icons_[i].reset(icon);
   }
 }
 
-void Form1::SetPointerImage(const Text& cursor_file) { pointer_.LoadCustomImage(cursor_file); }
+void MainWindow::SetPointerImage(const Text& cursor_file) { pointer_.LoadCustomImage(cursor_file); }
 
-void Form1::SetPreviewText(const Text& text) {
+void MainWindow::SetPreviewText(const Text& text) {
   // Drawn once, whole, when the new text is in: the control would otherwise scroll to the
   // end of the text and back, which can leave traces of what it scrolled over.
-  const HWND pane = Control(ControlId::kText2);
+  const HWND pane = Control(ControlId::kPreview);
   SendMessageW(pane, WM_SETREDRAW, FALSE, 0);
   SetWindowTextW(pane, WindowsLines(text).c_str());
   SendMessageW(pane, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(pane, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
 }
 
-void Form1::AddListColumn(TextView heading, double width_twips) {
+void MainWindow::AddListColumn(TextView heading, double width_twips) {
   list_->AddColumn(heading, TwipsToPixels(width_twips, dpi_));
 }
 
-ListCommandContext Form1::ListContext() {
-  return ListCommandContext{context_.fs,       *ui_,   context_.shell,
-                            context_.settings, *list_, context_.program_folder};
+// A skin that can be read puts the window's controls in the system's visual style, as the
+// file browser shows them: Win32 has no style sheets.
+void MainWindow::ApplyStyleSheet(const Text& path) {
+  const HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  CloseHandle(file);
+  EnumChildWindows(
+      window_,
+      [](HWND control, LPARAM) {
+        SetWindowTheme(control, L"Explorer", nullptr);
+        return TRUE;
+      },
+      0);
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-void Form1::PushButton1_Click() {
-  ShowFormatGuidance(*ui_, context_.shell, HelpPagePath(context_.program_folder));
+void MainWindow::OnCommand(int id) {
+  // Enter and Esc (IDOK, IDCANCEL) mean nothing here.
+  if (id >= kFirstControlId) controller_->Click(static_cast<ControlId>(id - kFirstControlId));
 }
 
-void Form1::PushButton2_Click() {
-  StartCreatingFolders(*list_, context_.fs, context_.settings, *ui_, context_.shell,
-                       context_.program_folder);
-}
-
-void Form1::PushButton3_Click() {
-  auto context = ListContext();
-  PushButton3Click(context);
-}
-
-void Form1::PushButton4_Click() {
-  auto context = ListContext();
-  PushButton4Click(context);
-}
-
-void Form1::PushButton5_Click() {
-  auto context = ListContext();
-  PushButton5Click(context);
-}
-
-void Form1::PushButton6_Click() {
-  auto context = ListContext();
-  PushButton6Click(context);
-}
-
-void Form1::ListView1_Click() {
-  auto context = ListContext();
-  if (const auto text = PreviewSelected(context)) SetPreviewText(*text);
-}
-
-void Form1::ListView1_DblClick() { RemoveSelected(*list_); }
-
-void Form1::ListView1_KeyDown(WORD key) {
-  // Delete with or without Shift, Ctrl or Alt.
-  if (key == VK_DELETE) RemoveSelected(*list_);
-}
-
-void Form1::ListView1_OLEDragOver(IDataObject* data, DWORD* effect) {
-  *effect = DropEffect(AcceptsDrag(OffersFileList(data)), *effect);
-}
-
-void Form1::ListView1_OLEDragDrop(IDataObject* data, DWORD* effect) {
-  const auto paths = DroppedPaths(data);
-  *effect = DropEffect(paths.has_value(), *effect);
-  if (!paths) return;
-  auto context = ListContext();
-  DropPaths(context, *paths);
-}
-
-void Form1::OnCommand(int id) {
-  switch (static_cast<ControlId>(id - kFirstControlId)) {
-    case ControlId::kPushButton1:
-      return PushButton1_Click();
-    case ControlId::kPushButton2:
-      return PushButton2_Click();
-    case ControlId::kPushButton3:
-      return PushButton3_Click();
-    case ControlId::kPushButton4:
-      return PushButton4_Click();
-    case ControlId::kPushButton5:
-      return PushButton5_Click();
-    case ControlId::kPushButton6:
-      return PushButton6_Click();
-    default:
-      return;  // Enter and Esc (IDOK, IDCANCEL) mean nothing here
-  }
-}
-
-LRESULT Form1::OnNotify(const NMHDR& header) {
+LRESULT MainWindow::OnNotify(const NMHDR& header) {
   if (header.hwndFrom != list_->hwnd()) return 0;
   switch (header.code) {
     case LVN_GETDISPINFOW:
@@ -333,13 +282,16 @@ LRESULT Form1::OnNotify(const NMHDR& header) {
     case LVN_ODFINDITEMW:
       return -1;
     case NM_CLICK:
-      ListView1_Click();
+      controller_->ListClicked();
       return 0;
     case NM_DBLCLK:
-      ListView1_DblClick();
+      controller_->RemoveGesture();
       return 0;
     case LVN_KEYDOWN:
-      ListView1_KeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
+      // Delete with or without Shift, Ctrl or Alt.
+      if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_DELETE) {
+        controller_->RemoveGesture();
+      }
       return 0;
     default:
       return 0;
@@ -348,18 +300,15 @@ LRESULT Form1::OnNotify(const NMHDR& header) {
 
 // The cue of the control under the pointer, or of the window's own background; a window
 // inside a control (the list's header) counts as that control.
-void Form1::OnPointerMove(HWND under) {
+void MainWindow::OnPointerMove(HWND under) {
   for (HWND hwnd = under; hwnd != nullptr; hwnd = GetParent(hwnd)) {
-    if (hwnd == window_) return PointerCue(*ui_, Form1Layout().cue);
+    if (hwnd == window_) return controller_->PointerOver(MainWindowLayout().cue);
     const auto found = layout_of_.find(hwnd);
-    if (found != layout_of_.end()) {
-      if (found->second->cue != kNoCue) PointerCue(*ui_, found->second->cue);
-      return;
-    }
+    if (found != layout_of_.end()) return controller_->PointerOver(found->second->cue);
   }
 }
 
-LRESULT Form1::OnControlColour(HDC dc, HWND control) {
+LRESULT MainWindow::OnControlColour(HDC dc, HWND control) {
   if (const auto paint = paints_.find(control); paint != paints_.end()) {
     return ApplyPaint(dc, paint->second);
   }
@@ -371,7 +320,7 @@ LRESULT Form1::OnControlColour(HDC dc, HWND control) {
   return ApplyPaint(dc, window_paint_);
 }
 
-LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED) OnCommand(LOWORD(wparam));
@@ -400,12 +349,13 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_CLOSE:
-      Form_Unload();
+      Unload();
       return 0;
     case WM_DESTROY:
       if (std::exchange(drop_registered_, false)) RevokeDragDrop(list_->hwnd());
       break;
     case WM_NCDESTROY: {
+      own_window_.release();  // the system destroys it
       const HWND window = std::exchange(window_, nullptr);
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       return DefWindowProcW(window, message, wparam, lparam);

@@ -13,11 +13,11 @@ LOGFONTW FontOf(HWND control) {
   return font;
 }
 
-TEST(Form1Test, LaysOutTheTableAtTheMonitorsDpi) {
+TEST(MainWindowTest, LaysOutTheTableAtTheMonitorsDpi) {
   ProgramFolder folder;
   WindowUnderTest window(folder);
   const HWND form = window.form->hwnd();
-  const WindowLayout& layout = Form1Layout();
+  const WindowLayout& layout = MainWindowLayout();
   for (const double dpi : {96.0, 144.0}) {
     SCOPED_TRACE(dpi);
     RECT suggested{0, 0, 100, 100};
@@ -39,10 +39,10 @@ TEST(Form1Test, LaysOutTheTableAtTheMonitorsDpi) {
   const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & (WS_MAXIMIZEBOX | WS_THICKFRAME));
-  const HWND list = window.Control(ControlId::kListView1);
+  const HWND list = window.Control(ControlId::kFileList);
   EXPECT_TRUE(GetWindowLongPtrW(list, GWL_STYLE) & LVS_REPORT);
   EXPECT_TRUE(ListView_GetExtendedListViewStyle(list) & LVS_EX_FULLROWSELECT);
-  const LONG_PTR pane = GetWindowLongPtrW(window.Control(ControlId::kText2), GWL_STYLE);
+  const LONG_PTR pane = GetWindowLongPtrW(window.Control(ControlId::kPreview), GWL_STYLE);
   EXPECT_EQ(pane & (ES_MULTILINE | ES_READONLY), ES_MULTILINE | ES_READONLY);
   wchar_t tip[200] = {};
   TTTOOLINFOW tool{};
@@ -51,12 +51,12 @@ TEST(Form1Test, LaysOutTheTableAtTheMonitorsDpi) {
   ASSERT_TRUE(
       SendMessageW(window.form->tooltip(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)));
   EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(list));
-  EXPECT_EQ(FromWide(tip), FindControl(layout, ControlId::kListView1).tooltip);
+  EXPECT_EQ(FromWide(tip), FindControl(layout, ControlId::kFileList).tooltip);
 
   // Tab walks the controls that take the focus in their order, and round again.
   std::vector<HWND> expected;
   for (const ControlId id : TabOrder(layout)) {
-    if (id != ControlId::kFrame6) expected.push_back(window.Control(id));
+    if (id != ControlId::kPreviewFrame) expected.push_back(window.Control(id));
   }
   HWND at = expected.front();
   for (size_t i = 1; i <= expected.size(); ++i) {
@@ -73,27 +73,27 @@ Text FirstSign(const FakeUi& ui, const FileList& list) {
   return ToText(static_cast<long long>(list.Count())) + u" entries";
 }
 
-TEST(Form1Test, EachButtonReachesItsCommand) {
+TEST(MainWindowTest, EachButtonReachesItsCommand) {
   ProgramFolder folder;
   const std::pair<ControlId, Text> cases[] = {
-      {ControlId::kPushButton1, FormatGuidanceText()},
-      {ControlId::kPushButton2, u"No files added."},
-      {ControlId::kPushButton3, Text(kExtensionPrompt) + u"|txt"},
-      {ControlId::kPushButton4, kAddFilesDialogTitle},
-      {ControlId::kPushButton5, u"0 entries"},
-      {ControlId::kPushButton6, kOpenSamplesQuestion},
+      {ControlId::kHelp, FormatGuidanceText()},
+      {ControlId::kStartCreating, u"No files added."},
+      {ControlId::kAddFolderFiles, Text(kExtensionPrompt) + u"|txt"},
+      {ControlId::kAddFiles, kAddFilesDialogTitle},
+      {ControlId::kClearList, u"0 entries"},
+      {ControlId::kLoadSamples, kOpenSamplesQuestion},
   };
   for (const auto& [button, sign] : cases) {
-    SCOPED_TRACE(FindControl(Form1Layout(), button).name);
+    SCOPED_TRACE(FindControl(MainWindowLayout(), button).name);
     FakeUi ui;
     WindowUnderTest window(folder, &ui);
-    if (button == ControlId::kPushButton5) window.form->ListView1().Append(u"entry");
+    if (button == ControlId::kClearList) window.form->list().Append(u"entry");
     window.Click(button);
-    EXPECT_EQ(FirstSign(ui, window.form->ListView1()), sign);
+    EXPECT_EQ(FirstSign(ui, window.form->list()), sign);
   }
 }
 
-TEST(Form1Test, StartCreatingFoldersMakesTheListedFoldersOnDriveC) {
+TEST(MainWindowTest, StartCreatingFoldersMakesTheListedFoldersOnDriveC) {
   const std::filesystem::path root =
       L"C:\\dirloom window test " + std::to_wstring(GetCurrentProcessId());
   TempDir lists;
@@ -104,8 +104,8 @@ TEST(Form1Test, StartCreatingFoldersMakesTheListedFoldersOnDriveC) {
   ProgramFolder folder;
   FakeUi ui;
   WindowUnderTest window(folder, &ui);
-  window.form->ListView1().Append(list);
-  window.Click(ControlId::kPushButton2);
+  window.form->list().Append(list);
+  window.Click(ControlId::kStartCreating);
   EXPECT_EQ(ui.Texts(), std::vector<Text>{u"Done."});
   EXPECT_TRUE(IsFolder(root / L"School" / L"Grade 7"));
   EXPECT_TRUE(IsFolder(root / L"Music"));

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QStyleOptionGroupBox>
@@ -13,9 +14,9 @@
 namespace dirloom::testing {
 namespace {
 
-QWidget* Control(Form1& form, ControlId id) {
+QWidget* Control(MainWindow& form, ControlId id) {
   if (id == ControlId::kNone) return &form;
-  const std::string name(FindControl(Form1Layout(), id).name);
+  const std::string name(FindControl(MainWindowLayout(), id).name);
   return form.findChild<QWidget*>(QString::fromStdString(name));
 }
 
@@ -33,7 +34,7 @@ int DarkestGrey(QWidget* widget, const QRect& area) {
 
 }  // namespace
 
-class Form1LayoutTest : public QObject {
+class MainWindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -42,15 +43,15 @@ class Form1LayoutTest : public QObject {
   void PlacesEveryControlAsTheLayoutSays() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    const WindowLayout& layout = Form1Layout();
+    MainWindow& form = *window.form;
+    const WindowLayout& layout = MainWindowLayout();
     for (const ControlLayout& control : layout.controls) {
       QWidget* widget = Control(form, control.id);
       QVERIFY2(widget != nullptr, std::string(control.name).c_str());
       QCOMPARE(widget->geometry(), PxRect(control.rect));
       QCOMPARE(widget->parentWidget(), Control(form, control.parent));
     }
-    QCOMPARE(form.Text2->parentWidget(), form.Frame6);
+    QCOMPARE(form.preview()->parentWidget(), form.control(ControlId::kPreviewFrame));
     // The client area, fixed.
     QCOMPARE(form.size(), QSize(Px(layout.client.width), Px(layout.client.height)));
     QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -58,14 +59,17 @@ class Form1LayoutTest : public QObject {
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(form.palette().color(form.backgroundRole()), QColor(Qt::white));
-    QCOMPARE(form.Frame6->palette().color(form.Frame6->backgroundRole()), QColor(Qt::white));
+    QCOMPARE(form.control(ControlId::kPreviewFrame)
+                 ->palette()
+                 .color(form.control(ControlId::kPreviewFrame)->backgroundRole()),
+             QColor(Qt::white));
   }
 
   void ShowsTheTextsAndFonts() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    const WindowLayout& layout = Form1Layout();
+    MainWindow& form = *window.form;
+    const WindowLayout& layout = MainWindowLayout();
     for (const ControlLayout& control : layout.controls) {
       QWidget* widget = Control(form, control.id);
       const QString text = ToQString(Text(control.text));
@@ -86,11 +90,11 @@ class Form1LayoutTest : public QObject {
   void TabsThroughTheControlsInTheirOrder() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
+    MainWindow& form = *window.form;
     // Round the chain of the controls that take the focus (a frame does not), and back to
     // the first.
     std::vector<QWidget*> expected;
-    for (const ControlId id : TabOrder(Form1Layout())) {
+    for (const ControlId id : TabOrder(MainWindowLayout())) {
       QWidget* control = Control(form, id);
       if (control->focusPolicy() & Qt::TabFocus) expected.push_back(control);
     }
@@ -118,8 +122,8 @@ class Form1LayoutTest : public QObject {
     ProgramFolder folder;
     folder.AddSplashPicture(Px(4500), Px(3000));
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    QCheckBox* check = form.splash().Check1;
+    MainWindow& form = *window.form;
+    QCheckBox* check = form.splash().show_again();
     int check_grey = 255;
     window.during_wait = [&] {
       QStyleOptionButton option;
@@ -128,39 +132,41 @@ class Form1LayoutTest : public QObject {
       check_grey = DarkestGrey(
           check, check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check));
     };
-    form.Form_Load();
+    form.Load();
+    auto* frame = static_cast<QGroupBox*>(form.control(ControlId::kPreviewFrame));
     QStyleOptionGroupBox option;
-    option.initFrom(form.Frame6);
-    option.text = form.Frame6->title();
+    option.initFrom(frame);
+    option.text = frame->title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    const QRect title = form.Frame6->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                             QStyle::SC_GroupBoxLabel, form.Frame6);
-    QVERIFY(DarkestGrey(form.Frame6, title) < 100);
+    const QRect title =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                       form.control(ControlId::kPreviewFrame));
+    QVERIFY(DarkestGrey(form.control(ControlId::kPreviewFrame), title) < 100);
     QVERIFY(check_grey < 100);
     // The list and the preview keep the theme's light text on their dark ground.
-    QCOMPARE(form.Text2->palette().color(QPalette::Text), QColor(220, 220, 220));
-    QCOMPARE(form.ListView1->palette().color(QPalette::Text), QColor(220, 220, 220));
+    QCOMPARE(form.preview()->palette().color(QPalette::Text), QColor(220, 220, 220));
+    QCOMPARE(form.list()->palette().color(QPalette::Text), QColor(220, 220, 220));
   }
 
   void StartUpGivesCaptionIconEmptyPreviewAndTheOneColumn() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
-    Form1& form = *window.form;
-    QCOMPARE(form.ListView1->model()->columnCount(), 0);
-    form.Form_Load();
+    MainWindow& form = *window.form;
+    QCOMPARE(form.list()->model()->columnCount(), 0);
+    form.Load();
     QCOMPARE(form.windowTitle(), QStringLiteral("Dirloom"));
     QVERIFY(!form.windowIcon().pixmap(32).isNull());
-    QCOMPARE(form.Text2->toPlainText(), QString());
-    QCOMPARE(form.ListView1->model()->columnCount(), 1);
-    QCOMPARE(form.ListView1->model()->headerData(0, Qt::Horizontal).toString(),
+    QCOMPARE(form.preview()->toPlainText(), QString());
+    QCOMPARE(form.list()->model()->columnCount(), 1);
+    QCOMPARE(form.list()->model()->headerData(0, Qt::Horizontal).toString(),
              ToQString(Text(kListColumnHeading)));
-    QCOMPARE(form.ListView1->header()->sectionSize(0), Px(kListColumnWidth));
-    QCOMPARE(form.ListView1->Count(), size_t{0});
+    QCOMPARE(form.list()->header()->sectionSize(0), Px(kListColumnWidth));
+    QCOMPARE(form.list()->Count(), size_t{0});
   }
 };
 
-DIRLOOM_WINDOW_TEST(Form1LayoutTest);
+DIRLOOM_WINDOW_TEST(MainWindowLayoutTest);
 
 }  // namespace dirloom::testing
 
-#include "form1_layout_test.moc"
+#include "main_window_layout_test.moc"

@@ -1,56 +1,37 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "app/form/home_page.h"
 #include "app/form/layout.h"
+#include "app/form/main_window_controller.h"
 #include "app/form/splash_plan.h"
 #include "app/form/startup.h"
 #include "app/win32/drop_target.h"
 #include "app/win32/file_list_view.h"
 #include "app/win32/look.h"
-#include "app/win32/skin_framework.h"
 #include "app/win32/splash.h"
 #include "app/win32/wait_seconds.h"
-#include "filelist/list_commands.h"
-#include "platform/file_system.h"
-#include "platform/settings_store.h"
-#include "platform/shell.h"
 #include "platform/windows/win32_ui.h"
 #include "platform/windows/win32_window_pointer.h"
 
 namespace dirloom {
 
-// What the main window works with. The optional members default to the real thing.
-struct Form1Context {
-  FileSystem& fs;
-  SettingsStore& settings;
-  Shell& shell;
-  Text program_folder;
-  RandomSource* random = nullptr;
-  std::function<long()> seconds_since_midnight = SecondsSinceMidnight;
-  Wait splash_wait = WaitSeconds;
-  Ui* ui = nullptr;               // null: the window's own boxes and dialogs
-  SkinFramework* skin = nullptr;  // null: the window's own skin engine
-};
-
-// The main window. It lays out the controls of its description and passes each event on to
-// the command that handles it; the commands themselves are plain functions.
-class Form1 : private StartupWindow {
+// The main window on Win32: the controls of its layout, each event forwarded to the
+// controller.
+class MainWindow : private StartupWindow {
  public:
-  explicit Form1(Form1Context context);
-  ~Form1() override;
-  Form1(const Form1&) = delete;
-  Form1& operator=(const Form1&) = delete;
+  explicit MainWindow(MainWindowContext context);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
   // Start-up, before the window is first shown.
-  void Form_Load();
+  void Load();
   // The window closes: every window of the program goes, and the message loop ends.
-  void Form_Unload();
+  void Unload();
 
   HWND hwnd() const { return window_; }
   HWND Control(ControlId id) const { return controls_.at(id); }
@@ -59,26 +40,13 @@ class Form1 : private StartupWindow {
   Ui& ui() { return *ui_; }
   Win32WindowPointer& pointer() { return pointer_; }
   Splash& splash() { return *splash_; }
-  ListViewFileList& ListView1() { return *list_; }
+  ListViewFileList& list() { return *list_; }
   IDropTarget& drop_target() { return *drop_target_; }
-
-  void PushButton1_Click();
-  void PushButton2_Click();
-  void PushButton3_Click();
-  void PushButton4_Click();
-  void PushButton5_Click();
-  void PushButton6_Click();
-  void ListView1_Click();
-  void ListView1_DblClick();
-  void ListView1_KeyDown(WORD key);
-  void ListView1_OLEDragOver(IDataObject* data, DWORD* effect);
-  void ListView1_OLEDragDrop(IDataObject* data, DWORD* effect);
 
  private:
   // Start-up's steps on this window.
   void TakeButtonFaceColour() override;
-  SkinEngine& Skin() override { return *SkinFramework1; }
-  void ApplySkinToWindow() override { SkinFramework1->ApplyWindow(window_); }
+  void ApplyStyleSheet(const Text& path) override;
   void CenterOnScreen() override { CenterForm(window_); }
   void SetCaption(const Text& caption) override;
   void SetProgramIcon() override;
@@ -103,19 +71,17 @@ class Form1 : private StartupWindow {
   // Places the window and its controls and sets their fonts for `dpi`.
   void LayOut(double dpi);
   void SetClientSize(SIZE client, double dpi);
-  ListCommandContext ListContext();
 
-  Form1Context context_;
+  MainWindowContext context_;
+  UniqueWindow own_window_;  // until the system destroys it
   HWND window_ = nullptr;
   double dpi_ = 96;
   Win32WindowPointer pointer_;
   std::unique_ptr<Win32Ui> own_ui_;
   Ui* ui_;
-  std::unique_ptr<SkinFramework> own_skin_;
-  SkinFramework* SkinFramework1;
-  std::unique_ptr<StdRandomSource> own_random_;
   std::unique_ptr<Splash> splash_;
   std::unique_ptr<ListViewFileList> list_;
+  std::unique_ptr<MainWindowController> controller_;
   DropTarget* drop_target_ = nullptr;
   bool drop_registered_ = false;
   HWND tooltip_ = nullptr;
@@ -126,7 +92,7 @@ class Form1 : private StartupWindow {
   Paint window_paint_{};
   BrushCache brushes_;
   std::vector<std::pair<Font, HFONT>> fonts_;  // for the current DPI
-  HICON icons_[2] = {};
+  UniqueIcon icons_[2];
 };
 
 // Runs the program's message loop until the main window ends it; the exit status.
