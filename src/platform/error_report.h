@@ -48,7 +48,6 @@ class StepRunner {
   void Report(int label, const Text& description);
 
   int reports() const { return reports_; }
-  const Text& location() const { return location_; }
 
  private:
   Ui& ui_;

@@ -51,7 +51,7 @@ TEST(Win32UiTest, MessageBoxShowsTheTextAndReturnsThePressedButton) {
   Win32Ui win32_ui(nullptr, &pointer);
   Ui& ui = win32_ui;  // as the commands see it
   struct Case {
-    int style;
+    MessageKind kind;
     Text caption;
     int button;
     Answer answer;
@@ -102,22 +102,23 @@ TEST(Win32UiTest, InputBoxOffersTheDefaultSelectedAndReturnsTheEntry) {
 
 TEST(Win32UiTest, TextsForAndFromTheDialogs) {
   EXPECT_EQ(WindowsLines(u"a\rb\r\nc\r"), L"a\r\nb\r\nc\r\n");
-  EXPECT_EQ(DialogFilter(u"All Files (*.*)|*.*|"), Wide(L"All Files (*.*)\0*.*\0\0"));
-  EXPECT_EQ(DialogFilter(u"Text|*.txt"), Wide(L"Text\0*.txt\0\0"));
+  EXPECT_EQ(DialogFilter({{u"All Files (*.*)", {u"*.*"}}}), Wide(L"All Files (*.*)\0*.*\0\0"));
+  EXPECT_EQ(DialogFilter({{u"Text", {u"*.txt", u"*.log"}}, {u"All", {u"*.*"}}}),
+            Wide(L"Text\0*.txt;*.log\0All\0*.*\0\0"));
 
   struct Case {
     std::wstring buffer;
     bool several;
-    std::wstring result;
+    std::vector<Text> paths;
   } const cases[] = {
-      {Wide(L"\0\0\0"), true, L""},  // cancelled
-      {Wide(L"C:\\dir\\a.txt\0\0\0"), true, L"C:\\dir\\a.txt"},
-      {Wide(L"C:\\dir\0a.txt\0b c.txt\0\0"), true, Wide(L"C:\\dir\0a.txt\0b c.txt")},
-      {Wide(L"C:\\\0a.txt\0b.txt\0\0"), true, Wide(L"C:\\\0a.txt\0b.txt")},
+      {Wide(L"\0\0\0"), true, {}},  // cancelled
+      {Wide(L"C:\\dir\\a.txt\0\0\0"), true, {u"C:\\dir\\a.txt"}},
+      {Wide(L"C:\\dir\0a.txt\0b c.txt\0\0"), true, {u"C:\\dir\\a.txt", u"C:\\dir\\b c.txt"}},
+      {Wide(L"C:\\\0a.txt\0b.txt\0\0"), true, {u"C:\\a.txt", u"C:\\b.txt"}},  // a root
       // With one pick allowed, what follows the path is left over from the request.
-      {Wide(L"C:\\a.txt\0old name\0\0"), false, L"C:\\a.txt"},
+      {Wide(L"C:\\a.txt\0old name\0\0"), false, {u"C:\\a.txt"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(OpenFileResult(c.buffer, c.several), FromWide(c.result));
+  for (const Case& c : cases) EXPECT_EQ(OpenFileResult(c.buffer, c.several), c.paths);
 }
 
 }  // namespace

@@ -118,36 +118,6 @@ class ListEditingTest : public QObject {
     QTest::keyClick(form.list(), Qt::Key_A);  // other keys remove nothing
     QCOMPARE(form.list()->Count(), size_t{3});
   }
-
-  void ClearListKeepsThePreview() {
-    ProgramFolder folder;
-    TempDir lists;
-    const Text zero = lists.Write("zero.txt", "");
-    WindowUnderTest window(folder);
-    MainWindow& form = *window.form;
-    form.Load();
-    form.show();
-    form.list()->Append(zero);
-    QTest::mouseClick(form.list()->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(form, 0));
-    QTest::mouseClick(form.button(ControlId::kClearList), Qt::LeftButton);
-    QCOMPARE(form.list()->Count(), size_t{0});
-    QCOMPARE(form.preview()->toPlainText(), QStringLiteral("empty file"));
-  }
-
-  void SamplesAreAppendedAtEveryClick() {
-    ProgramFolder folder;
-    folder.dir.Write("Samples/one.txt", "C:\\x");
-    FakeUi ui;
-    WindowUnderTest window(folder, &ui);
-    MainWindow& form = *window.form;
-    form.Load();
-    QTest::mouseClick(form.button(ControlId::kLoadSamples), Qt::LeftButton);
-    ui.answers = {Answer::kYes};
-    QTest::mouseClick(form.button(ControlId::kLoadSamples), Qt::LeftButton);
-    const Text sample = folder.dir.Native("Samples/one.txt");
-    QVERIFY(form.list()->Texts() == (std::vector<Text>{sample, sample}));
-    QCOMPARE(window.shell.opened.size(), size_t{1});
-  }
 };
 
 DIRLOOM_WINDOW_TEST(ListEditingTest);

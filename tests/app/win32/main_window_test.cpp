@@ -1,7 +1,6 @@
 // The main window's controls and buttons, on the real window.
 #include <filesystem>
 
-#include "create/format_guidance.h"
 #include "window_test_support.h"
 
 namespace dirloom::testing {
@@ -73,15 +72,12 @@ Text FirstSign(const FakeUi& ui, const FileList& list) {
   return ToText(static_cast<long long>(list.Count())) + u" entries";
 }
 
-TEST(MainWindowTest, EachButtonReachesItsCommand) {
+// Which command each button runs is the controller's; here, that a press reaches it.
+TEST(MainWindowTest, ButtonsReachTheController) {
   ProgramFolder folder;
   const std::pair<ControlId, Text> cases[] = {
-      {ControlId::kHelp, FormatGuidanceText()},
-      {ControlId::kStartCreating, u"No files added."},
-      {ControlId::kAddFolderFiles, Text(kExtensionPrompt) + u"|txt"},
       {ControlId::kAddFiles, kAddFilesDialogTitle},
       {ControlId::kClearList, u"0 entries"},
-      {ControlId::kLoadSamples, kOpenSamplesQuestion},
   };
   for (const auto& [button, sign] : cases) {
     SCOPED_TRACE(FindControl(MainWindowLayout(), button).name);

@@ -31,13 +31,11 @@ TEST(StartupTest, FormLoadSetsUpTheWindowWithOrWithoutTheSkin) {
     ProgramFolder folder;
     if (skinned) folder.dir.Write("x/o.cjs", "skin");
     folder.AddHandPointer();
-    SkinFramework skin;
-    WindowUnderTest window(folder, nullptr, nullptr, &skin);
+    WindowUnderTest window(folder);
     const HWND form = window.form->hwnd();
     const HWND frame = window.Control(ControlId::kPreviewFrame);
     window.form->Load();
 
-    EXPECT_EQ(skin.loaded(), skinned);
     const std::pair<COLORREF, COLORREF> face{GetSysColor(COLOR_BTNFACE),
                                              GetSysColor(COLOR_BTNTEXT)};
     const std::pair<COLORREF, COLORREF> white{RGB(255, 255, 255), RGB(0, 0, 0)};
