@@ -78,14 +78,17 @@ void AttachOwner(HWND window, Owner* owner) {
 void ShowUnexpected(HWND window, const std::exception& error);
 
 // The window procedure of a class whose windows belong to an object of `Owner`, which passes
-// itself as the creation parameter: from WM_NCCREATE on, the object has the window in its
-// `window_` and handles every message in Handle().
+// itself as the creation parameter (from WM_NCCREATE on, the object has the window in its
+// `window_`) or attaches itself later with AttachOwner; from then on it handles every
+// message in Handle().
 template <typename Owner>
 LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* owner = static_cast<Owner*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    owner->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+    if (owner != nullptr) {
+      owner->window_ = window;
+      AttachOwner(window, owner);
+    }
   }
   auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (owner == nullptr) return DefWindowProcW(window, message, wparam, lparam);

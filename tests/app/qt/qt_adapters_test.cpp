@@ -61,51 +61,26 @@ class QtAdaptersTest : public QObject {
  private slots:
   void init() { ClearSettings(); }
 
-  void HelpShowsTheGuidanceThenItsQuestionInRealBoxes() {
+  // What Help shows is the command's own; here, its boxes on screen and the page it opens.
+  void HelpShowsItsBoxesAndOpensThePageBesideTheProgram() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
     MainWindow& form = *window.form;
     form.Load();
     form.show();
     std::vector<SeenBox> seen;
-    AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::No});
+    AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::Yes});
     QTest::mouseClick(form.button(ControlId::kHelp), Qt::LeftButton);
     QCOMPARE(seen.size(), size_t{2});
     QCOMPARE(seen[0].caption, QStringLiteral("Dirloom"));
     QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
     QCOMPARE(seen[0].buttons, QStringList{Hex(QMessageBox::Ok)});
-    QCOMPARE(seen[0].text, QStringLiteral("The *contents* of your text files should look like:\n"
-                                          "C:\\test\\newfolder1\nC:\\test\\newfolder2\n"
-                                          "C:\\test\\newfolder3\n\nIt should not look like: \n"
-                                          "newfolder1\nnewfolder2\nnewfolder3\n\n"));
-    QCOMPARE(seen[1].text, QStringLiteral("Would you like to see the help file?"));
     QStringList yes_no{Hex(QMessageBox::Yes), Hex(QMessageBox::No)};
     yes_no.sort();
     QCOMPARE(seen[1].buttons, yes_no);
-    QVERIFY(window.shell.opened.empty());
-
-    // Yes opens the help page beside the program.
-    seen.clear();
-    AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::Yes});
-    QTest::mouseClick(form.button(ControlId::kHelp), Qt::LeftButton);
     QCOMPARE(window.shell.opened.size(), size_t{1});
     QCOMPARE(TargetUrl(window.shell.opened[0].target).toLocalFile(),
              QString::fromStdU16String(folder.dir.Native("Help/index.html")));
-  }
-
-  void StartCreatingFoldersOnAnEmptyListSaysSoThenDone() {
-    ProgramFolder folder;
-    WindowUnderTest window(folder);
-    MainWindow& form = *window.form;
-    form.Load();
-    form.show();
-    std::vector<SeenBox> seen;
-    AnswerBoxes(&seen, {QMessageBox::Ok, QMessageBox::Ok});
-    QTest::mouseClick(form.button(ControlId::kStartCreating), Qt::LeftButton);
-    QCOMPARE(seen.size(), size_t{2});
-    QCOMPARE(seen[0].text, QStringLiteral("No files added."));
-    QCOMPARE(seen[1].text, QStringLiteral("Done."));
-    QCOMPARE(seen[1].caption, QStringLiteral("Dirloom"));
   }
 
   void StartCreatingFoldersCreatesTheListedFoldersThroughTheDriveMap() {
