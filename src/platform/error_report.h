@@ -20,7 +20,7 @@ Text BuildErrorReport(const Text& description, const Text& location, int label);
 // command goes on with the next step; nothing the failed step would have set changes.
 class StepRunner {
  public:
-  // `handler` is the handler's name, such as "PushButton2_Click".
+  // `handler` is the gesture's handler as the report names it (legacy_names.h).
   StepRunner(Ui& ui, const Text& handler) : ui_(ui), location_(kLocationPrefix + handler) {}
 
   // True when the step ran to its end, false when it failed and was reported.

@@ -45,7 +45,7 @@ TEST(Win32WindowPointerTest, KindDecidesThePointerOverWindowAndControls) {
   const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
   const HCURSOR hand = nullptr;  // stands for the loaded image
   struct Case {
-    int kind;
+    PointerKind kind;
     bool hand_loaded;
     HCURSOR over_window;
     HCURSOR over_control;
@@ -56,7 +56,7 @@ TEST(Win32WindowPointerTest, KindDecidesThePointerOverWindowAndControls) {
       {PointerKind::kCustom, true, hand, hand},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(static_cast<int>(c.kind));
     EXPECT_EQ(pointer.LoadCustomImage(c.hand_loaded ? hand_file : u"C:\\no\\such.cur"),
               c.hand_loaded);
     pointer.SetKind(c.kind);

@@ -35,9 +35,9 @@ struct TwipsLine {
 
 // Where the splash's parts go for a picture of a given natural size.
 struct SplashGeometry {
-  TwipsSize image;  // Image1 and the window alike: the picture with a white band below
+  TwipsSize image;  // the picture control and the window alike: the picture, a white band below
   double check_top = 0;
-  // Line1 to Line4: a frame along the left, top, right and bottom edges, one pixel wide,
+  // The four lines: a frame along the left, top, right and bottom edges, one pixel wide,
   // in the window's text colour; what lies beyond the window is clipped.
   std::array<TwipsLine, 4> lines{};
 };
@@ -48,8 +48,8 @@ SplashGeometry PlanSplash(TwipsSize picture);
 class SplashWindow {
  public:
   virtual ~SplashWindow() = default;
-  // Decodes the picture for Image1; its natural size, or nothing when it is no picture the
-  // toolkit can show (then there is no splash).
+  // Decodes the picture for the picture control; its natural size, or nothing when it is no picture
+  // the toolkit can show (then there is no splash).
   virtual std::optional<TwipsSize> LoadPicture(const Text& path) = 0;
   virtual void SetCaption(const Text& caption) = 0;
   virtual void Arrange(const SplashGeometry& geometry) = 0;
