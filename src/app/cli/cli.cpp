@@ -4,6 +4,8 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "app/cli/capture_command.h"
 #include "app/cli/progress_line.h"
@@ -68,19 +70,38 @@ constexpr char kUsage[] =
     "out or could not be listed, or FILE could not be written; 64 nothing was done (also\n"
     "when FILE exists and --force was not given). --dry-run exits as the run would.\n";
 
+// What the FILE arguments stand for, as the window would gather them.
+struct FileArguments {
+  std::optional<Text> extension;  // --ext EXT
+  std::vector<Text> files;
+};
+
+// The commands dirloom-cli runs, each described by its arguments.
+struct CreateCommand {
+  FileArguments arguments;
+  bool dry_run = false;
+  PathResolver resolver;
+};
+struct ListFilesCommand {
+  FileArguments arguments;
+};
+// --help and --version: a text for standard output.
+struct ShowText {
+  std::string text;
+};
+struct WrongUsage {
+  std::string reason;
+};
+using Command = std::variant<CreateCommand, ListFilesCommand, CaptureOptions, ShowText, WrongUsage>;
+
+// Every option as given, before they are checked against each other.
 struct Options {
   bool dry_run = false;
   bool list_files = false;
-  std::optional<Text> extension;
+  FileArguments arguments;
   PathResolver resolver;
-  std::vector<Text> files;
   CaptureOptions capture;
 };
-
-int UsageError(std::ostream& err, const std::string& reason) {
-  err << "dirloom-cli: " << reason << "\nTry 'dirloom-cli --help' for more information.\n";
-  return kExitUsage;
-}
 
 // Parses --drive's value; returns an error text, empty when it is good.
 std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* resolver) {
@@ -151,9 +172,9 @@ class PrintedList : public FileList {
 // as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
 // Folder"; anything else as given, so the creation run reports what cannot be read.
 // Returns the number of error reports shown.
-int GatherFileList(const Options& options, ListCommandContext& context) {
+int GatherFileList(const FileArguments& arguments, ListCommandContext& context) {
   int reports = 0;
-  for (const Text& argument : options.files) {
+  for (const Text& argument : arguments.files) {
     Text path = argument;
     if (IsFolder(context.fs, path)) path = TrimClosingSeparators(path);
     bool folder = false;
@@ -164,8 +185,8 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
     }
     if (!folder) {
       context.list.Append(argument);
-    } else if (options.extension) {
-      reports += AddFolderFiles(context, path, *options.extension);
+    } else if (arguments.extension) {
+      reports += AddFolderFiles(context, path, *arguments.extension);
     } else {
       reports += DropPaths(context, {path});
     }
@@ -173,26 +194,22 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
   return reports;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
-           std::ostream& err, const CliConsole& console) {
-  Options options;
+// Reads the options in order; the first that is wrong makes the command a WrongUsage.
+std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSystem& fs,
+                                    Options& options) {
   options.resolver.SetUnmappedDriveHint(
       [](char letter) { return std::string("map it with --drive ") + letter + "=DIR"; });
   bool options_done = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (options_done || arg.empty() || arg[0] != '-' || arg == "-") {
-      options.files.push_back(FromUtf8(arg));
+      options.arguments.files.push_back(FromUtf8(arg));
     } else if (arg == "--") {
       options_done = true;
     } else if (arg == "--help" || arg == "-h") {
-      out << kUsage;
-      return 0;
+      return ShowText{kUsage};
     } else if (arg == "--version") {
-      out << "dirloom-cli " << DIRLOOM_VERSION << "\n";
-      return 0;
+      return ShowText{std::string("dirloom-cli ") + DIRLOOM_VERSION + "\n"};
     } else if (arg == "--dry-run") {
       options.dry_run = true;
     } else if (arg == "--list-files") {
@@ -201,7 +218,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
       const std::string name = arg.substr(0, arg.find('='));
       std::string value;
       const std::string problem = OptionValue(args, &i, name, &value);
-      if (!problem.empty() || value.empty()) return UsageError(err, name + " needs a value");
+      if (!problem.empty() || value.empty()) return WrongUsage{name + " needs a value"};
       auto& field = name == "--capture" ? options.capture.folder
                     : name == "--as"    ? options.capture.root
                                         : options.capture.output;
@@ -213,46 +230,65 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
     } else if (IsOption(arg, "--ext")) {
       std::string value;
       const std::string problem = OptionValue(args, &i, "--ext", &value);
-      if (!problem.empty()) return UsageError(err, problem + " EXT");
-      if (value.empty()) return UsageError(err, "--ext needs an extension, such as txt or *");
-      options.extension = FromUtf8(value);
+      if (!problem.empty()) return WrongUsage{problem + " EXT"};
+      if (value.empty()) return WrongUsage{"--ext needs an extension, such as txt or *"};
+      options.arguments.extension = FromUtf8(value);
     } else if (IsOption(arg, "--drive")) {
       std::string value;
       std::string problem = OptionValue(args, &i, "--drive", &value);
-      if (!problem.empty()) return UsageError(err, problem + " X=DIR");
+      if (!problem.empty()) return WrongUsage{problem + " X=DIR"};
       problem = AddDrive(value, fs, &options.resolver);
-      if (!problem.empty()) return UsageError(err, problem);
+      if (!problem.empty()) return WrongUsage{problem};
     } else {
-      return UsageError(err, "unknown option " + arg);
+      return WrongUsage{"unknown option " + arg};
     }
   }
+  return std::nullopt;
+}
+
+// The command the arguments describe, once the options are checked against each other.
+Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
+  Options options;
+  if (std::optional<Command> early = ParseOptions(args, fs, options)) return *std::move(early);
   const CaptureOptions& capture = options.capture;
   if (capture.folder) {
-    if (!options.files.empty() || options.dry_run || options.list_files || options.extension ||
-        options.resolver.HasDrives()) {
-      return UsageError(err, "--capture takes no FILE and none of the creation's options");
+    if (!options.arguments.files.empty() || options.dry_run || options.list_files ||
+        options.arguments.extension || options.resolver.HasDrives()) {
+      return WrongUsage{"--capture takes no FILE and none of the creation's options"};
     }
-    return RunCapture(capture, fs, out, err);
+    return capture;
   }
   if (capture.root || capture.output || capture.utf16 || capture.hidden || capture.force) {
-    return UsageError(err, "--as, --output, --utf16, --all and --force go with --capture");
+    return WrongUsage{"--as, --output, --utf16, --all and --force go with --capture"};
   }
-  if (options.files.empty()) return UsageError(err, "no FILE given");
+  if (options.arguments.files.empty()) return WrongUsage{"no FILE given"};
+  if (options.list_files) return ListFilesCommand{std::move(options.arguments)};
+  return CreateCommand{std::move(options.arguments), options.dry_run, std::move(options.resolver)};
+}
 
-  // A dry run's standard output is the list of folders alone, for scripts.
-  ConsoleUi ui(options.dry_run ? err : out, err);
+// Prints the list files the arguments stand for, each as soon as it is found.
+int RunListFiles(const ListFilesCommand& command, FileSystem& fs, std::ostream& out,
+                 std::ostream& err) {
+  ConsoleUi ui(out, err);
   NoShell shell;
   NoSettings settings;
-  if (options.list_files) {
-    PrintedList printed(out);
-    ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
-    const int gathering_reports = GatherFileList(options, list_context);
-    out.flush();
-    return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
-  }
+  PrintedList printed(out);
+  ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
+  const int gathering_reports = GatherFileList(command.arguments, list_context);
+  out.flush();
+  return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
+}
+
+// Creates the folders of the lists the arguments stand for, or with --dry-run prints them.
+int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, std::ostream& err,
+              const CliConsole& console) {
+  // A dry run's standard output is the list of folders alone, for scripts.
+  ConsoleUi ui(command.dry_run ? err : out, err);
+  NoShell shell;
+  NoSettings settings;
   MemoryFileList list;
   ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
-  const int gathering_reports = GatherFileList(options, list_context);
+  const int gathering_reports = GatherFileList(command.arguments, list_context);
 
   std::string line;  // one buffer for every folder printed
   DryRunFileSystem dry_run(fs, [&out, &line](const Text& folder) {
@@ -260,12 +296,12 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
     line.push_back('\n');
     out << line;
   });
-  FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
-  CreationContext context{target, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  FileSystem& target = command.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
+  CreationContext context{target, command.resolver, ui, shell, HelpPagePath(ProgramFolder())};
   // Only a real run on a terminal shows how far it has come: a dry run's folder list may
   // be on the same terminal.
   std::optional<ProgressLine> progress;
-  if (console.error_is_terminal && !options.dry_run) {
+  if (console.error_is_terminal && !command.dry_run) {
     context.progress = &progress.emplace(err, console.now);
   }
   const CreationRunResult result = RunCreation(list.entries(), context);
@@ -274,6 +310,29 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
     return kExitSomeFailed;
   }
   return kExitAllFolders;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
+           std::ostream& err, const CliConsole& console) {
+  const Command command = ParseCommand(args, fs);
+  if (const auto* create = std::get_if<CreateCommand>(&command)) {
+    return RunCreate(*create, fs, out, err, console);
+  }
+  if (const auto* list_files = std::get_if<ListFilesCommand>(&command)) {
+    return RunListFiles(*list_files, fs, out, err);
+  }
+  if (const auto* capture = std::get_if<CaptureOptions>(&command)) {
+    return RunCapture(*capture, fs, out, err);
+  }
+  if (const auto* shown = std::get_if<ShowText>(&command)) {
+    out << shown->text;
+    return 0;
+  }
+  err << "dirloom-cli: " << std::get<WrongUsage>(command).reason
+      << "\nTry 'dirloom-cli --help' for more information.\n";
+  return kExitUsage;
 }
 
 }  // namespace dirloom
