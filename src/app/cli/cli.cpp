@@ -1,5 +1,7 @@
 #include "app/cli/cli.h"
 
+#include <istream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "create/creation_run.h"
 #include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
+#include "create/read_text_file.h"
 #include "filelist/file_list.h"
 #include "filelist/list_commands.h"
 #include "platform/console/console_ui.h"
@@ -29,10 +32,13 @@ namespace dirloom {
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] FILE...\n"
+    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files]\n"
+    "                   [--expand] [--outline] FILE...\n"
     "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force]\n"
+    "                   [--outline]\n"
     "Creates every folder that the folder-list FILEs name, one path per line, missing\n"
-    "parents first, reading all files before creating anything.\n"
+    "parents first, reading all files before creating anything. A FILE - is standard\n"
+    "input.\n"
     "\n"
     "A FILE that is a folder stands for every file in it and in all folders below it,\n"
     "its own files first, then level by level; names starting with \"~\" are left out,\n"
@@ -47,6 +53,14 @@ constexpr char kUsage[] =
     "                 is EXT, in any case (* takes every file)\n"
     "  --list-files   print the folder-list files that the FILEs stand for, one per\n"
     "                 line, and stop without reading them\n"
+    "  --expand       lines may hold brace patterns, each standing for several folders:\n"
+    "                 {Maths,English} alternatives, {1..12} ranges, {001..120} padded,\n"
+    "                 {0..100..10} steps, {a..f} letters; a group that is none of these\n"
+    "                 stays as written; a list of more than 1,000,000 folders is refused\n"
+    "  --outline      the lists are outlines: the first line is the root (a full path),\n"
+    "                 each later line one folder name, indented below its parent by\n"
+    "                 spaces or tabs, drawn as tree diagrams draw it, or by Markdown\n"
+    "                 bullets (- * +)\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -58,6 +72,8 @@ constexpr char kUsage[] =
     "  --output FILE  write the list to FILE instead\n"
     "  --force        replace FILE when it exists\n"
     "  --all          enter hidden folders too\n"
+    "  --outline      write an outline instead: the root, then one name a line, two\n"
+    "                 spaces a level, as --outline reads it\n"
     "A folder whose name the list cannot carry as it is (? < > ' \" \\, a line break, a\n"
     "trailing space; for Windows paths also : * | control characters, a trailing dot,\n"
     "device names, names that differ only in case) is left out with what it holds and\n"
@@ -65,12 +81,16 @@ constexpr char kUsage[] =
     "\n"
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
     "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
-    "is not a folder list (nothing was created); 64 wrong usage. With --list-files: 0,\n"
+    "is not a folder list, or with --expand or --outline a line is wrongly written (it is\n"
+    "named; nothing was created); 64 wrong usage. With --list-files: 0,\n"
     "or 1 when a folder could not be listed. With --capture: 0; 1 some folders are left\n"
     "out or could not be listed, or FILE could not be written; 64 nothing was done (also\n"
     "when FILE exists and --force was not given). --dry-run exits as the run would.\n";
 
 // What the FILE arguments stand for, as the window would gather them.
+// The FILE that names standard input.
+constexpr char16_t kStandardInput[] = u"-";
+
 struct FileArguments {
   std::optional<Text> extension;  // --ext EXT
   std::vector<Text> files;
@@ -81,6 +101,7 @@ struct CreateCommand {
   FileArguments arguments;
   bool dry_run = false;
   PathResolver resolver;
+  ListShape shape;
 };
 struct ListFilesCommand {
   FileArguments arguments;
@@ -98,6 +119,7 @@ using Command = std::variant<CreateCommand, ListFilesCommand, CaptureOptions, Sh
 struct Options {
   bool dry_run = false;
   bool list_files = false;
+  ListShape shape;
   FileArguments arguments;
   PathResolver resolver;
   CaptureOptions capture;
@@ -175,6 +197,10 @@ class PrintedList : public FileList {
 int GatherFileList(const FileArguments& arguments, ListCommandContext& context) {
   int reports = 0;
   for (const Text& argument : arguments.files) {
+    if (argument == kStandardInput) {
+      context.list.Append(argument);
+      continue;
+    }
     Text path = argument;
     if (IsFolder(context.fs, path)) path = TrimClosingSeparators(path);
     bool folder = false;
@@ -192,6 +218,13 @@ int GatherFileList(const FileArguments& arguments, ListCommandContext& context) 
     }
   }
   return reports;
+}
+
+// The text of standard input, as ReadTextFile reads a file's.
+Text ReadStandardInput(std::istream* input) {
+  std::string bytes;
+  if (input != nullptr) bytes.assign(std::istreambuf_iterator<char>(*input), {});
+  return bytes.empty() ? Text(kEmptyFileText) : DecodeListBytes(bytes);
 }
 
 // Reads the options in order; the first that is wrong makes the command a WrongUsage.
@@ -214,6 +247,8 @@ std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSy
       options.dry_run = true;
     } else if (arg == "--list-files") {
       options.list_files = true;
+    } else if (arg == "--expand" || arg == "--outline") {
+      (arg == "--expand" ? options.shape.expand : options.shape.outline) = true;
     } else if (IsOption(arg, "--capture") || IsOption(arg, "--as") || IsOption(arg, "--output")) {
       const std::string name = arg.substr(0, arg.find('='));
       std::string value;
@@ -253,17 +288,20 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
   const CaptureOptions& capture = options.capture;
   if (capture.folder) {
     if (!options.arguments.files.empty() || options.dry_run || options.list_files ||
-        options.arguments.extension || options.resolver.HasDrives()) {
+        options.arguments.extension || options.resolver.HasDrives() || options.shape.expand) {
       return WrongUsage{"--capture takes no FILE and none of the creation's options"};
     }
-    return capture;
+    CaptureOptions outlined = capture;
+    outlined.outline = options.shape.outline;
+    return outlined;
   }
   if (capture.root || capture.output || capture.utf16 || capture.hidden || capture.force) {
     return WrongUsage{"--as, --output, --utf16, --all and --force go with --capture"};
   }
   if (options.arguments.files.empty()) return WrongUsage{"no FILE given"};
   if (options.list_files) return ListFilesCommand{std::move(options.arguments)};
-  return CreateCommand{std::move(options.arguments), options.dry_run, std::move(options.resolver)};
+  return CreateCommand{std::move(options.arguments), options.dry_run, std::move(options.resolver),
+                       options.shape};
 }
 
 // Prints the list files the arguments stand for, each as soon as it is found.
@@ -304,7 +342,20 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   if (console.error_is_terminal && !command.dry_run) {
     context.progress = &progress.emplace(err, console.now);
   }
+  context.shape = command.shape;
+  std::optional<Text> input;  // read once, however often "-" is named
+  context.read_list = [&](const Text& entry) {
+    if (entry != kStandardInput) return ReadTextFile(target, entry);
+    if (!input) input = ReadStandardInput(console.input);
+    return *input;
+  };
   const CreationRunResult result = RunCreation(list.entries(), context);
+  if (const std::optional<ListFault>& fault = result.list_fault) {
+    err << "dirloom-cli: "
+        << (fault->file == kStandardInput ? std::string("standard input") : ToUtf8(fault->file))
+        << ": line " << fault->line << ": " << fault->reason << "; nothing was created\n";
+    return kExitWrongFormat;
+  }
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
     return kExitSomeFailed;
