@@ -32,10 +32,10 @@ namespace dirloom {
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files]\n"
-    "                   [--expand] [--outline] FILE...\n"
-    "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force]\n"
-    "                   [--outline]\n"
+    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] [--expand] "
+    "[--outline] FILE...\n"
+    "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force] "
+    "[--outline]\n"
     "Creates every folder that the folder-list FILEs name, one path per line, missing\n"
     "parents first, reading all files before creating anything. A FILE - is standard\n"
     "input.\n"
