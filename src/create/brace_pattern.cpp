@@ -7,6 +7,7 @@ namespace dirloom {
 namespace {
 
 constexpr size_t kMaxRangeDigits = 18;  // every range then fits a 64-bit number
+constexpr size_t kMaxNesting = 100;     // groups within groups: deeper would use up the stack
 
 // {first..last..step} over numbers or letters.
 struct Range {
@@ -138,6 +139,10 @@ class Parser {
 
   void ParseGroup(Sequence* into) {
     const size_t open = at_++;
+    if (++depth_ > kMaxNesting) {
+      return Fail("the \"{\" at column " + std::to_string(open + 1) + " is nested more than " +
+                  std::to_string(kMaxNesting) + " deep");
+    }
     std::vector<Sequence> alternatives;
     while (error_.empty()) {
       alternatives.push_back(ParseSequence(true));
@@ -147,6 +152,7 @@ class Parser {
       }
       if (line_[at_++] == u'}') break;
     }
+    --depth_;
     const TextView written = line_.substr(open, at_ - open);
     if (alternatives.size() > 1) {
       into->pieces.emplace_back().alternatives = std::move(alternatives);
@@ -183,24 +189,37 @@ class Parser {
 
   TextView line_;
   size_t at_ = 0;
+  size_t depth_ = 0;
   std::string error_;
 };
 
-uint64_t CountOf(const Sequence& sequence);
+BraceCount CountOf(const Sequence& sequence);
 
-uint64_t CountOf(const Piece& piece) {
-  if (piece.is_range) return std::min(piece.range.Count(), kBraceCountCap);
-  if (piece.alternatives.empty()) return 1;
-  uint64_t count = 0;
+BraceCount CountOf(const Piece& piece) {
+  if (piece.is_range) {
+    const uint64_t count = std::min(piece.range.Count(), kBraceCountCap);
+    // No value between the ends is longer than the longer end.
+    const uint64_t longest = std::max(piece.range.At(0).size(), piece.range.At(count - 1).size());
+    return {count, MultiplyCounts(count, longest)};
+  }
+  if (piece.alternatives.empty()) return {1, piece.text.size()};
+  BraceCount count;
   for (const Sequence& alternative : piece.alternatives) {
-    count = std::min(count + CountOf(alternative), kBraceCountCap);
+    const BraceCount more = CountOf(alternative);
+    count = {AddCounts(count.texts, more.texts), AddCounts(count.units, more.units)};
   }
   return count;
 }
 
-uint64_t CountOf(const Sequence& sequence) {
-  uint64_t count = 1;
-  for (const Piece& piece : sequence.pieces) count = MultiplyCounts(count, CountOf(piece));
+BraceCount CountOf(const Sequence& sequence) {
+  BraceCount count{1, 0};
+  for (const Piece& piece : sequence.pieces) {
+    // Every text so far goes with every text of the piece.
+    const BraceCount more = CountOf(piece);
+    count = {MultiplyCounts(count.texts, more.texts),
+             AddCounts(MultiplyCounts(count.units, more.texts),
+                       MultiplyCounts(count.texts, more.units))};
+  }
   return count;
 }
 
@@ -242,10 +261,12 @@ uint64_t MultiplyCounts(uint64_t a, uint64_t b) {
   return std::min(a * b, kBraceCountCap);
 }
 
-uint64_t CountBraceExpansions(TextView line, std::string* error) {
-  if (line.find_first_of(u"{}") == TextView::npos) return 1;
+uint64_t AddCounts(uint64_t a, uint64_t b) { return std::min(a + b, kBraceCountCap); }
+
+BraceCount CountBraceExpansions(TextView line, std::string* error) {
+  if (line.find_first_of(u"{}") == TextView::npos) return {1, line.size()};
   const Sequence sequence = Parser(line).Parse(error);
-  return error->empty() ? CountOf(sequence) : 0;
+  return error->empty() ? CountOf(sequence) : BraceCount{};
 }
 
 std::vector<Text> ExpandBraces(TextView line) {

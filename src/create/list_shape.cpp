@@ -12,6 +12,9 @@ namespace {
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
 constexpr size_t kNoNode = static_cast<size_t>(-1);
+// The longest list that is written out: 512 MB of paths. A few characters of patterns, or
+// a deep outline of long names, can stand for more than any memory holds.
+constexpr uint64_t kMaxListUnits = uint64_t{1} << 28;
 
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
@@ -28,25 +31,37 @@ std::string Grouped(uint64_t number) {
 
 ShapedList Fault(size_t line, std::string error) { return {Text(), line, std::move(error)}; }
 
-// Adds up the folders line by line and stops the list at the line that takes it too far.
+// Adds up the folders and the length of their paths line by line, and stops the list at
+// the line that takes it too far.
 class FolderCount {
  public:
-  explicit FolderCount(uint64_t limit) : limit_(limit) {}
+  FolderCount(uint64_t folder_limit, uint64_t unit_limit)
+      : folder_limit_(folder_limit), unit_limit_(unit_limit) {}
 
-  bool Add(uint64_t folders, size_t line, ShapedList* fault) {
-    if (folders <= limit_ - total_) {
-      total_ += folders;
-      return true;
+  // `count` of the paths that `line` stands for, each with its line end.
+  bool Add(BraceCount count, size_t line, ShapedList* fault) {
+    const uint64_t units = AddCounts(count.units, count.texts);
+    if (count.texts > folder_limit_ - folders_) {
+      *fault = Fault(line, "expands to " + Grouped(count.texts) + " folders, ");
+      if (folders_ > 0) fault->error += "which with the " + Grouped(folders_) + " before it are ";
+      fault->error += "more than the " + Grouped(folder_limit_) + " one list may make";
+      return false;
     }
-    *fault = Fault(line, "expands to " + Grouped(folders) + " folders, ");
-    if (total_ > 0) fault->error += "which with the " + Grouped(total_) + " before it are ";
-    fault->error += "more than the " + Grouped(limit_) + " one list may make";
-    return false;
+    if (units > unit_limit_ - units_) {
+      *fault = Fault(line, "with it the list's paths, written out, are longer than the " +
+                               Grouped(unit_limit_) + " characters one list may hold");
+      return false;
+    }
+    folders_ += count.texts;
+    units_ += units;
+    return true;
   }
 
  private:
-  uint64_t limit_;
-  uint64_t total_ = 0;
+  uint64_t folder_limit_;
+  uint64_t unit_limit_;
+  uint64_t folders_ = 0;
+  uint64_t units_ = 0;
 };
 
 // The levels of an outline's lines below the root, from their indentation: the first of
@@ -113,7 +128,7 @@ class Levels {
 // A line of an outline that names folders; the root is the first.
 struct Node {
   TextView name;
-  uint64_t folders = 0;  // those it stands for, once for every folder its parent stands for
+  BraceCount count;  // the paths it stands for, once for every path of its parent
   size_t first_child = kNoNode;
   size_t last_child = kNoNode;
   size_t next_sibling = kNoNode;
@@ -121,10 +136,10 @@ struct Node {
 
 ShapedList ShapeExpanded(const std::vector<TextView>& lines, uint64_t limit) {
   ShapedList result;
-  FolderCount count(limit);
+  FolderCount count(limit, kMaxListUnits);
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string error;
-    const uint64_t folders = CountBraceExpansions(lines[i], &error);
+    const BraceCount folders = CountBraceExpansions(lines[i], &error);
     if (!error.empty()) return Fault(i + 1, error);
     if (!count.Add(folders, i + 1, &result)) return result;
   }
@@ -193,13 +208,13 @@ Text WriteOutline(const std::vector<Node>& nodes, bool expand) {
 ShapedList ShapeOutline(const std::vector<TextView>& lines, bool expand, uint64_t limit,
                         bool* as_written) {
   ShapedList result;
-  FolderCount count(expand ? limit : kBraceCountCap);
+  FolderCount count(expand ? limit : kBraceCountCap, kMaxListUnits);
   std::vector<Node> nodes(1);
   std::string error;
   nodes[0].name = lines[0];
-  nodes[0].folders = expand ? CountBraceExpansions(lines[0], &error) : 1;
+  nodes[0].count = expand ? CountBraceExpansions(lines[0], &error) : BraceCount{1, lines[0].size()};
   if (!error.empty()) return Fault(1, error);
-  if (!count.Add(nodes[0].folders, 1, &result)) return result;
+  if (!count.Add(nodes[0].count, 1, &result)) return result;
   // A root that is no full path is refused as the first line of any list is.
   if (!FirstLinePasses(expand ? TextView(ExpandBraces(lines[0])[0]) : lines[0])) {
     *as_written = true;
@@ -218,14 +233,19 @@ ShapedList ShapeOutline(const std::vector<TextView>& lines, bool expand, uint64_
       why.append(ToUtf8(read.name)).append("\" is a full path, but below its first line an ");
       return Fault(line, why.append("outline names one folder a line"));
     }
-    const uint64_t own = expand ? CountBraceExpansions(read.name, &error) : 1;
+    const BraceCount own =
+        expand ? CountBraceExpansions(read.name, &error) : BraceCount{1, read.name.size()};
     if (!error.empty()) return Fault(line, error);
     open.resize(level);
     const size_t parent = level == 0 ? 0 : open.back();
     Node& node = nodes.emplace_back();
     node.name = read.name;
-    node.folders = MultiplyCounts(nodes[parent].folders, own);
-    if (!count.Add(node.folders, line, &result)) return result;
+    // Each path of the parent, a separator and each name of this line.
+    const BraceCount paths = nodes[parent].count;
+    node.count = {MultiplyCounts(paths.texts, own.texts),
+                  AddCounts(MultiplyCounts(paths.units, own.texts),
+                            MultiplyCounts(paths.texts, AddCounts(own.units, own.texts)))};
+    if (!count.Add(node.count, line, &result)) return result;
     const size_t index = nodes.size() - 1;
     Node& above = nodes[parent];
     (above.first_child == kNoNode ? above.first_child : nodes[above.last_child].next_sibling) =

@@ -37,7 +37,12 @@ TEST(BracePatternTest, ExpandsAsAShellDoes) {
   for (const Case& c : cases) {
     std::string error;
     const std::vector<Text> texts = ExpandBraces(c.line);
-    EXPECT_EQ(CountBraceExpansions(c.line, &error), texts.size()) << ToUtf8(c.line);
+    const BraceCount count = CountBraceExpansions(c.line, &error);
+    EXPECT_EQ(count.texts, texts.size()) << ToUtf8(c.line);
+    size_t units = 0;
+    for (const Text& text : texts) units += text.size();
+    EXPECT_GE(count.units, units);
+    EXPECT_LE(count.units, units + texts.size());
     EXPECT_EQ(error, "");
     EXPECT_EQ(Joined(texts), c.expected);
   }
@@ -48,22 +53,26 @@ TEST(BracePatternTest, WrongBracesAreNamedWithTheirColumn) {
       {u"Grade {7..9", "the \"{\" at column 7 is never closed"},
       {u"{a,{b}", "the \"{\" at column 1 is never closed"},
       {u"a}b", "the \"}\" at column 2 closes no \"{\""},
+      {u"x" + Text(101, u'{'), "the \"{\" at column 102 is nested more than 100 deep"},
       {u"T {1..10..0}", "\"{1..10..0}\" steps by 0"},
       {u"{1..1234567890123456789}",
        "\"{1..1234567890123456789}\" has a number of more than 18 digits"},
   };
   for (const auto& [line, reason] : cases) {
     std::string error;
-    EXPECT_EQ(CountBraceExpansions(line, &error), 0u);
+    EXPECT_EQ(CountBraceExpansions(line, &error).texts, 0u);
     EXPECT_EQ(error, reason);
   }
 }
 
 TEST(BracePatternTest, HugeCountsAreFoundWithoutExpanding) {
   std::string error;
-  EXPECT_EQ(CountBraceExpansions(u"{1..100000}{1..100000}", &error), 10'000'000'000u);
-  EXPECT_EQ(CountBraceExpansions(u"{0..999999999999999999}{1..99}{a,{1..9}}", &error),
-            kBraceCountCap);
+  const BraceCount many = CountBraceExpansions(u"{1..100000}{1..100000}", &error);
+  EXPECT_EQ(many.texts, 10'000'000'000u);
+  EXPECT_EQ(many.units, 10'000'000'000u * 12);  // a bound: {1..9} are shorter
+  const BraceCount most = CountBraceExpansions(u"{0..999999999999999999}{1..99}{a,{1..9}}", &error);
+  EXPECT_EQ(most.texts, kBraceCountCap);
+  EXPECT_EQ(most.units, kBraceCountCap);
   EXPECT_EQ(error, "");
 }
 

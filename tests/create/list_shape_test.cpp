@@ -74,6 +74,9 @@ TEST(ListShapeTest, FaultsAreNamedByLine) {
       {kExpand, u"C:\\a\n{1..100000}{1..100000}\n", 2,
        "expands to 10,000,000,000 folders, which with the 1 before it are more than the 1,000,000 "
        "one list may make"},
+      {kExpand, u"C:\\a\n" + Text(300, u'x') + u"{1..999999}", 2,
+       "with it the list's paths, written out, are longer than the 268,435,456 characters one "
+       "list may hold"},
       {kBoth, u"C:\\{1..2000000}\n", 1,
        "expands to 2,000,000 folders, more than the 1,000,000 one list may make"},
       {kBoth, u"C:\\S\n{1..1000}\n  {1..1001}\n", 3,
