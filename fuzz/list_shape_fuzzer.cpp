@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (shape.plain()) FUZZ_CHECK(shaped.text == text);
   const size_t written =
       static_cast<size_t>(std::count(shaped.text.begin(), shaped.text.end(), u'\n'));
-  if (shape.expand) FUZZ_CHECK(written <= std::max<size_t>(kLimit, lines));
+  if (shape.expand) FUZZ_CHECK(written <= kLimit + lines);
   if (shape.expand || !shape.outline || text.empty()) return 0;
 
   Text plain(text);

@@ -138,6 +138,7 @@ ShapedList ShapeExpanded(const std::vector<TextView>& lines, uint64_t limit) {
   ShapedList result;
   FolderCount count(limit, kMaxListUnits);
   for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find_first_not_of(u' ') == TextView::npos) continue;  // names no folder
     std::string error;
     const BraceCount folders = CountBraceExpansions(lines[i], &error);
     if (!error.empty()) return Fault(i + 1, error);
