@@ -31,7 +31,7 @@ TEST(TextTest, Utf8AtEveryLengthBoundary) {
   }
   // A lone surrogate cannot be written as UTF-8.
   for (const char16_t lone : {0xD800, 0xDBFF, 0xDC00, 0xDFFF}) {
-    EXPECT_EQ(ToUtf8(Text(1, lone) + u"x"), "\xEF\xBF\xBDx") << lone;
+    EXPECT_EQ(ToUtf8(Text(1, lone) + u"x"), "\xEF\xBF\xBDx") << int{lone};
   }
 }
 
