@@ -226,10 +226,11 @@ TEST(DoneMessageLimitsTest, LongPathsAreShownByTheirEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.units << " units, pair at " << c.pair_at);
     const Text path = with_pair(c.units, c.pair_at);
-    Text expected = path.substr(0, c.head);
-    if (c.tail > 0) expected += u"\u2026" + path.substr(path.size() - c.tail);
-    EXPECT_EQ(DoneMessage({{path, "r"}}),
-              u"Done.\r\r1 folder could not be created:\r" + expected + u" (r)");
+    // Appended piece by piece: "literal + text" trips a false overlap warning of g++ 12.
+    Text expected = u"Done.\r\r1 folder could not be created:\r";
+    expected.append(path, 0, c.head);
+    if (c.tail > 0) expected.append(u"\u2026").append(path, path.size() - c.tail);
+    EXPECT_EQ(DoneMessage({{path, "r"}}), expected.append(u" (r)"));
   }
 }
 
