@@ -38,8 +38,14 @@ TEST(DryRunFileSystemTest, NotedFoldersAndTheirNeighbours) {
   for (const Step& step : steps) {
     EXPECT_EQ(dry.CreateFolder(step.path).status, step.status) << ToUtf8(step.path);
   }
-  EXPECT_EQ(announced.size(), 5u);
+  EXPECT_EQ(announced.size(), 5u);  // before the many below
   EXPECT_FALSE(dry.Stat(base + u"/a"));
+  // Hundreds of names in one folder make long chains in the dry run's table: a name is
+  // still not found through a longer one that starts with it.
+  for (int i = 0; i < 600; ++i) dry.CreateFolder(base + u"/p" + ToText(i) + u"x");
+  for (const Text short_name : {u"p", u"p1", u"p2", u"p3", u"p4", u"p5", u"p6", u"p7", u"p8"}) {
+    EXPECT_FALSE(dry.Stat(base + u"/" + short_name)) << ToUtf8(short_name);
+  }
   EXPECT_FALSE(real.Stat(top));  // nothing was made
 }
 #endif
