@@ -1,12 +1,15 @@
 #include "create/creation_run.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "create/folder_path.h"
+#include "create/folder_plan.h"
 #include "create/format_guidance.h"
+#include "create/plan_executor.h"
 #include "create/read_text_file.h"
 #include "create/reading_pass.h"
 #include "platform/error_report.h"
+#include "platform/folder_rules.h"
 #include "platform/native_path.h"
 
 namespace dirloom {
@@ -81,26 +84,57 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   }
   result.collected = collected.size();
 
-  // Creation pass, in the order the paths were gathered. Relative lines all go under the
-  // folder that is current as it starts.
+  // Creation pass: every line is resolved once into the plan, which then makes its
+  // folders. Relative lines all go under the folder that is current as it starts.
   PathResolver resolver = context.resolver;
   if (resolver.current_folder().empty()) resolver.SetCurrentFolder(CurrentFolder());
-  FolderContext folders{context.fs, resolver};
-  PathResolver::Result& resolved = folders.resolved;
-  Text path;  // one buffer for every line
-  if (context.progress != nullptr) context.progress->Update(0, collected.size());
-  for (size_t k = 0; k < collected.size(); ++k) {
-    CleanPath(collected[k], &path);
-    resolver.Resolve(path, &resolved);
-    if (!ResolvedFolderExists(folders)) {
-      CreateReport report;
-      CreateResolvedFolderPath(folders, &report);
-      if (!report.exists_at_end) {
-        const bool named = resolved.status == PathResolver::Status::kOk;
-        result.failures.push_back({named ? resolved.native : path, std::move(report.reason)});
+  std::vector<PlanFailure> unplanned;  // lines that name no folder the system would make
+  FolderPlan plan;
+  {
+    PathResolver::Result resolved;
+    Text path;  // one buffer for every line
+    for (size_t k = 0; k < collected.size(); ++k) {
+      const auto position = static_cast<uint32_t>(k);
+      CleanPath(collected[k], &path);
+      resolver.Resolve(path, &resolved);
+      if (resolved.status != PathResolver::Status::kOk) {
+        unplanned.push_back({position, path, std::move(resolved.reason)});
+        continue;
+      }
+      // Refused before anything is asked, so no parent of it is made for its sake.
+      if (resolved.native.size() > resolved.root) {
+        std::string refusal = FolderRefusal(resolved.native);
+        if (!refusal.empty()) {
+          unplanned.push_back({position, resolved.native, std::move(refusal)});
+          continue;
+        }
+      }
+      if (!plan.Add(resolved, position)) {
+        unplanned.push_back({position, resolved.native, "a name in it is too long"});
       }
     }
-    if (context.progress != nullptr) context.progress->Update(k + 1, collected.size());
+  }
+  collected = PathList();  // the plan has what the run needs of the lines
+  plan.Seal();
+
+  ExecuteOptions options;
+  options.jobs = context.jobs;
+  options.would_create = context.would_create;
+  if (context.progress != nullptr) {
+    options.progress = [&context](size_t done, size_t total) {
+      context.progress->Update(done, total);
+    };
+  }
+  std::vector<PlanFailure> failures = ExecutePlan(plan, context.fs, options);
+  std::vector<PlanFailure> all(failures.size() + unplanned.size());
+  const auto before = [](const PlanFailure& a, const PlanFailure& b) {
+    return a.position < b.position;
+  };
+  std::merge(std::make_move_iterator(failures.begin()), std::make_move_iterator(failures.end()),
+             std::make_move_iterator(unplanned.begin()), std::make_move_iterator(unplanned.end()),
+             all.begin(), before);
+  for (PlanFailure& failure : all) {
+    result.failures.push_back({std::move(failure.path), std::move(failure.reason)});
   }
   if (context.progress != nullptr) context.progress->Finish();
 

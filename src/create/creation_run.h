@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct CreationContext {
   Shell& shell;
   Text help_address;                     // the help page, offered with the format guidance
   CreationProgress* progress = nullptr;  // the window shows none
+  int jobs = 0;                          // workers making folders; 0 lets the run choose
+  // Set for a dry run: nothing is made, and this hears of each folder that would be.
+  std::function<void(const Text& folder)> would_create = {};
 };
 
 struct FolderFailure {
@@ -50,8 +54,8 @@ Text DoneMessage(const std::vector<FolderFailure>& failures);
 
 // "Start Creating Folders": reads every listed folder-list file in order, gathers the
 // folder paths of their lines, then creates every folder that does not exist yet, parents
-// first, and says "Done.". A file of the wrong shape stops the run before anything is
-// created and shows the format guidance.
+// first (independent folders by several workers at once), and says "Done.". A file of the wrong
+// shape stops the run before anything is created and shows the format guidance.
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context);
 
 }  // namespace dirloom

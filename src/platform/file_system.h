@@ -58,6 +58,20 @@ struct CreateOutcome {
   std::string reason;  // the OS's words, for failures
 };
 
+// A folder kept open by a look, so that calls about the names in it need not look up its
+// whole path again (on a network share each lookup is a round trip). Closed when destroyed.
+class HeldFolder {
+ public:
+  virtual ~HeldFolder() = default;
+};
+
+// What a look at one name found.
+struct FolderLook {
+  enum class Kind { kFolder, kOther, kMissing };
+  Kind kind = Kind::kMissing;
+  std::unique_ptr<HeldFolder> held;  // when a hold was asked for and the system keeps one
+};
+
 // The file system, addressed by native paths.
 class FileSystem {
  public:
@@ -81,6 +95,23 @@ class FileSystem {
 
   // The whole file as bytes; raises Failure when it cannot be opened or read.
   virtual std::string ReadBytes(const Text& path) = 0;
+
+  // The creation engine's calls: `name` in `parent` (held by an earlier look, or null), whose
+  // full native path is `path`. A system that keeps no held folders answers by `path` alone,
+  // as these do. Safe to call from several threads at once, as every adapter is.
+  virtual FolderLook LookIn(const HeldFolder* /*parent*/, const Text& /*name*/, const Text& path,
+                            bool /*hold*/) {
+    const auto stat = Stat(path);
+    if (!stat) return {};
+    return {
+        stat->attributes & kAttrDirectory ? FolderLook::Kind::kFolder : FolderLook::Kind::kOther,
+        nullptr};
+  }
+  // With `held`, a folder made may be held too, for the folders to be made in it.
+  virtual CreateOutcome CreateIn(const HeldFolder* /*parent*/, const Text& /*name*/,
+                                 const Text& path, std::unique_ptr<HeldFolder>* /*held*/) {
+    return CreateFolder(path);
+  }
 };
 
 }  // namespace dirloom

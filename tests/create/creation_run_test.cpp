@@ -54,10 +54,10 @@ TEST_F(CreationRunTest, ThreeFoldersFromOneCrLfList) {
   for (const char* name : {"test/newfolder1", "test/newfolder2", "test/newfolder3"}) {
     EXPECT_TRUE(IsFolder(drive_ / name)) << name;
   }
-  // C:\test is made while the first path is created, then the folders in file order.
-  const std::vector<Text> expected{
-      drive_.Native("test/newfolder1"), drive_.Native("test"), drive_.Native("test/newfolder1"),
-      drive_.Native("test/newfolder2"), drive_.Native("test/newfolder3")};
+  // C:\test is made once, before the first path, then the folders in file order.
+  const std::vector<Text> expected{drive_.Native("test"), drive_.Native("test/newfolder1"),
+                                   drive_.Native("test/newfolder2"),
+                                   drive_.Native("test/newfolder3")};
   EXPECT_EQ(recording_.attempts, expected);
 }
 

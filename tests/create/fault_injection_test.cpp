@@ -71,7 +71,9 @@ TEST_F(FaultInjectionTest, CreationFaultsAreListedAfterDone) {
         Run({List("list.txt", "C:\\before\nC:\\locked\\a\\b\nC:\\after\n")}, &faulty);
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_EQ(result.failures[0].path, drive_.Native("locked/a/b"));
-    EXPECT_EQ(result.failures[0].reason, c.reason);
+    // Nothing can be made below the folder that failed, and that is why.
+    EXPECT_EQ(result.failures[0].reason, "the folder " + ToUtf8(drive_.Native("locked/a")) +
+                                             " could not be created: " + c.reason);
     EXPECT_TRUE(IsFolder(drive_ / "after"));
     EXPECT_FALSE(fs::exists(drive_ / "locked/a"));
   }

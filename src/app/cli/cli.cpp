@@ -9,7 +9,6 @@
 #include "app/cli/progress_line.h"
 #include "app/companions.h"
 #include "create/creation_run.h"
-#include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
 #include "filelist/file_list.h"
 #include "filelist/list_commands.h"
@@ -27,7 +26,8 @@ namespace dirloom {
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] FILE...\n"
+    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--jobs N] [--list-files]\n"
+    "                   FILE...\n"
     "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force]\n"
     "Creates every folder that the folder-list FILEs name, one path per line, missing\n"
     "parents first, reading all files before creating anything.\n"
@@ -43,6 +43,8 @@ constexpr char kUsage[] =
     "  --drive X=DIR  paths on drive X: (X:\\a\\b) go under the folder DIR\n"
     "  --ext EXT      from FILEs that are folders take only the files whose extension\n"
     "                 is EXT, in any case (* takes every file)\n"
+    "  --jobs N       make up to N folders at once (1: one at a time); by default it\n"
+    "                 starts with one and adds more while the file system is slow\n"
     "  --list-files   print the folder-list files that the FILEs stand for, one per\n"
     "                 line, and stop without reading them\n"
     "  --help         show this help\n"
@@ -71,6 +73,7 @@ constexpr char kUsage[] =
 struct Options {
   bool dry_run = false;
   bool list_files = false;
+  int jobs = 0;
   std::optional<Text> extension;
   PathResolver resolver;
   std::vector<Text> files;
@@ -216,6 +219,15 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
       if (!problem.empty()) return UsageError(err, problem + " EXT");
       if (value.empty()) return UsageError(err, "--ext needs an extension, such as txt or *");
       options.extension = FromUtf8(value);
+    } else if (IsOption(arg, "--jobs")) {
+      std::string value;
+      const std::string problem = OptionValue(args, &i, "--jobs", &value);
+      if (!problem.empty()) return UsageError(err, problem + " N");
+      if (value.empty() || value.size() > 3 ||
+          value.find_first_not_of("0123456789") != std::string::npos || std::stoi(value) < 1) {
+        return UsageError(err, "--jobs needs a number from 1 to 999");
+      }
+      options.jobs = std::stoi(value);
     } else if (IsOption(arg, "--drive")) {
       std::string value;
       std::string problem = OptionValue(args, &i, "--drive", &value);
@@ -229,7 +241,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   const CaptureOptions& capture = options.capture;
   if (capture.folder) {
     if (!options.files.empty() || options.dry_run || options.list_files || options.extension ||
-        options.resolver.HasDrives()) {
+        options.jobs != 0 || options.resolver.HasDrives()) {
       return UsageError(err, "--capture takes no FILE and none of the creation's options");
     }
     return RunCapture(capture, fs, out, err);
@@ -254,14 +266,16 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
   const int gathering_reports = GatherFileList(options, list_context);
 
+  CreationContext context{fs, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  context.jobs = options.jobs;
   std::string line;  // one buffer for every folder printed
-  DryRunFileSystem dry_run(fs, [&out, &line](const Text& folder) {
-    ToUtf8(folder, &line);
-    line.push_back('\n');
-    out << line;
-  });
-  FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
-  CreationContext context{target, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  if (options.dry_run) {
+    context.would_create = [&out, &line](const Text& folder) {
+      ToUtf8(folder, &line);
+      line.push_back('\n');
+      out << line;
+    };
+  }
   // Only a real run on a terminal shows how far it has come: a dry run's folder list may
   // be on the same terminal.
   std::optional<ProgressLine> progress;

@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "platform/folder_rules.h"
 #include "platform/pattern.h"
+#include "platform/posix/unique_fd.h"
 
 namespace dirloom {
 namespace {
@@ -100,6 +101,36 @@ bool PassesMask(uint32_t attributes, uint32_t mask) {
 
 Text ErrnoText(int error) { return FromUtf8(std::strerror(error)); }
 
+// A folder held by a descriptor that serves only as a place to work from. On Linux it is
+// opened for its path alone, which costs a lookup and no open call (on a network share, a
+// round trip saved per folder).
+class PosixHeldFolder : public HeldFolder {
+ public:
+  explicit PosixHeldFolder(UniqueFd fd) : fd_(std::move(fd)) {}
+  int fd() const { return fd_.get(); }
+
+ private:
+  UniqueFd fd_;
+};
+
+int FolderOf(const HeldFolder* parent) {
+  return parent != nullptr ? static_cast<const PosixHeldFolder*>(parent)->fd() : AT_FDCWD;
+}
+
+int OpenFolderAt(int folder, const std::string& native) {
+#ifdef O_PATH
+  return openat(folder, native.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+#else
+  return openat(folder, native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+}
+
+std::unique_ptr<HeldFolder> Hold(int folder, const std::string& native) {
+  UniqueFd fd(OpenFolderAt(folder, native));
+  if (!fd.valid()) return nullptr;
+  return std::make_unique<PosixHeldFolder>(std::move(fd));
+}
+
 class EmptyListing : public DirectoryListing {
  public:
   DirEntry* Next() override { return nullptr; }
@@ -125,21 +156,19 @@ class SingleListing : public DirectoryListing {
 class FolderReader {
  public:
   FolderReader() = default;
+#ifndef __linux__
   ~FolderReader() {
-#ifdef __linux__
-    if (fd_ >= 0) close(fd_);
-#else
     if (dir_ != nullptr) closedir(dir_);
-#endif
   }
+#endif
   FolderReader(const FolderReader&) = delete;
   FolderReader& operator=(const FolderReader&) = delete;
 
   // False, with errno set, when the folder cannot be opened.
   bool Open(const char* folder) {
 #ifdef __linux__
-    fd_ = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd_ >= 0;
+    fd_ = UniqueFd(open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd_.valid();
 #else
     dir_ = opendir(folder);
     return dir_ != nullptr;
@@ -151,7 +180,7 @@ class FolderReader {
   bool Read(std::string_view* name, unsigned char* type) {
 #ifdef __linux__
     if (position_ == filled_) {
-      const ssize_t got = getdents64(fd_, buffer_, sizeof buffer_);
+      const ssize_t got = getdents64(fd_.get(), buffer_, sizeof buffer_);
       if (got <= 0) return false;
       filled_ = static_cast<size_t>(got);
       position_ = 0;
@@ -169,7 +198,7 @@ class FolderReader {
 
  private:
 #ifdef __linux__
-  int fd_ = -1;
+  UniqueFd fd_;
   size_t filled_ = 0;
   size_t position_ = 0;
   alignas(struct dirent64) char buffer_[32768];
@@ -276,11 +305,20 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
 }
 
 CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
+  return CreateIn(nullptr, path, path, nullptr);
+}
+
+CreateOutcome PosixFileSystem::CreateIn(const HeldFolder* parent, const Text& name,
+                                        const Text& path, std::unique_ptr<HeldFolder>* held) {
   std::string refusal = PosixFolderRefusal(path);
   if (!refusal.empty()) return {CreateStatus::kFailed, std::move(refusal)};
   std::string& native = NativeBuffer();
-  ToUtf8(path, &native);
-  if (mkdir(native.c_str(), 0777) == 0) return {CreateStatus::kCreated, {}};
+  ToUtf8(parent != nullptr ? name : path, &native);
+  const int folder = FolderOf(parent);
+  if (mkdirat(folder, native.c_str(), 0777) == 0) {
+    if (held != nullptr) *held = Hold(folder, native);
+    return {CreateStatus::kCreated, {}};
+  }
   const int error = errno;
   switch (error) {
     case EEXIST:
@@ -293,24 +331,40 @@ CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
   }
 }
 
+FolderLook PosixFileSystem::LookIn(const HeldFolder* parent, const Text& name, const Text& path,
+                                   bool hold) {
+  std::string& native = NativeBuffer();
+  if (!ToNative(parent != nullptr ? name : path, &native) || native.empty()) return {};
+  const int folder = FolderOf(parent);
+  UniqueFd fd(OpenFolderAt(folder, native));
+  if (fd.valid()) {
+    if (!hold) return {FolderLook::Kind::kFolder, nullptr};
+    return {FolderLook::Kind::kFolder, std::make_unique<PosixHeldFolder>(std::move(fd))};
+  }
+  // Not a folder, or a folder on the way that is not one: only a look tells which.
+  struct stat st;
+  if (errno == ENOTDIR && fstatat(folder, native.c_str(), &st, 0) == 0) {
+    return {FolderLook::Kind::kOther, nullptr};
+  }
+  return {};
+}
+
 std::string PosixFileSystem::ReadBytes(const Text& path) {
   std::string native;
   if (!ToNative(path, &native)) {
     throw Failure(u"Cannot open the file: " + FromUtf8(Unnameable(path)) + u".");
   }
   // Non-blocking open, so a named pipe listed by mistake cannot hang the program.
-  const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const UniqueFd owned(open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const int fd = owned.get();
   if (fd < 0) {
     throw Failure(u"Cannot open \"" + path + u"\": " + ErrnoText(errno));
   }
   struct stat st;
   if (fstat(fd, &st) != 0) {
-    const int error = errno;
-    close(fd);
-    throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(error));
+    throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(errno));
   }
   if (!S_ISREG(st.st_mode)) {
-    close(fd);
     throw Failure(u"\"" + path +
                   (S_ISDIR(st.st_mode) ? Text(u"\" is a folder, not a file.")
                                        : Text(u"\" is not a regular file.")));
@@ -325,14 +379,11 @@ std::string PosixFileSystem::ReadBytes(const Text& path) {
     const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      close(fd);
-      throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(error));
+      throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(errno));
     }
     if (got == 0) break;
     filled += static_cast<size_t>(got);
   }
-  close(fd);
   bytes.resize(filled);
   return bytes;
 }

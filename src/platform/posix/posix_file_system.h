@@ -12,6 +12,11 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<DirectoryListing> List(const Text& path, uint32_t mask) override;
   CreateOutcome CreateFolder(const Text& path) override;
   std::string ReadBytes(const Text& path) override;
+  // Relative to the held parent (mkdirat, openat), so a folder's path is looked up once.
+  FolderLook LookIn(const HeldFolder* parent, const Text& name, const Text& path,
+                    bool hold) override;
+  CreateOutcome CreateIn(const HeldFolder* parent, const Text& name, const Text& path,
+                         std::unique_ptr<HeldFolder>* held) override;
 };
 
 }  // namespace dirloom

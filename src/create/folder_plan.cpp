@@ -1,6 +1,9 @@
-#include "create/noted_folders.h"
+#include "create/folder_plan.h"
+
+#include <algorithm>
 
 #include "platform/folder_rules.h"
+#include "platform/native_path.h"
 
 namespace dirloom {
 namespace {
@@ -22,8 +25,8 @@ uint64_t Hash(uint32_t parent, TextView name) {
   return hash ^ (hash >> 29);
 }
 
-// Calls `visit` with each name of `path` (an empty first one for a leading separator)
-// until it returns false.
+// Calls `visit` with each name of `path` (an empty first one for a leading separator) and
+// where it ends, until it returns false.
 template <typename Visit>
 void ForEachName(TextView path, Visit visit) {
   size_t end = path.size();
@@ -32,7 +35,7 @@ void ForEachName(TextView path, Visit visit) {
   while (start <= end) {
     size_t stop = start;
     while (stop < end && !IsNativeSeparator(path[stop])) ++stop;
-    if (!visit(path.substr(start, stop - start))) return;
+    if (!visit(path.substr(start, stop - start), stop)) return;
     start = stop + 1;
   }
 }
@@ -43,12 +46,12 @@ char16_t UnitAt(const uint8_t* units, bool wide, size_t i) {
 
 }  // namespace
 
-const uint8_t* NotedFolders::Stored(const Node& node) const {
+const uint8_t* FolderPlan::Stored(const Node& node) const {
   const size_t place = node.name & kPlaceMask;
   return blocks_[place / kBlockSize].get() + place % kBlockSize;
 }
 
-bool NotedFolders::NameIs(const Node& node, TextView name) const {
+bool FolderPlan::NameIs(const Node& node, TextView name) const {
   const uint8_t* stored = Stored(node);
   if (stored[0] != name.size()) return false;
   const bool wide = node.name & kWideBit;
@@ -58,14 +61,41 @@ bool NotedFolders::NameIs(const Node& node, TextView name) const {
   return true;
 }
 
-void NotedFolders::NameOf(const Node& node, Text* name) const {
-  const uint8_t* stored = Stored(node);
+void FolderPlan::NameOf(uint32_t node, Text* name) const {
+  const uint8_t* stored = Stored(nodes_[node]);
   name->resize(stored[0]);
   for (size_t i = 0; i < name->size(); ++i)
-    (*name)[i] = UnitAt(stored + 1, node.name & kWideBit, i);
+    (*name)[i] = UnitAt(stored + 1, nodes_[node].name & kWideBit, i);
 }
 
-uint32_t NotedFolders::Child(uint32_t parent, TextView name) const {
+void FolderPlan::PathOf(uint32_t node, Text* path) const {
+  size_t length = 0;
+  for (uint32_t n = node; n != kTop; n = nodes_[n].parent) length += Stored(nodes_[n])[0] + 1;
+  path->assign(length, kNativeSeparator);
+  size_t end = length - 1;  // the last separator stays only after a root written alone
+  if (nodes_[node].parent != kTop) path->pop_back();
+  Text name;
+  for (uint32_t n = node; n != kTop; n = nodes_[n].parent) {
+    NameOf(n, &name);
+    end -= name.size();
+    std::copy(name.begin(), name.end(), path->begin() + static_cast<ptrdiff_t>(end));
+    if (end > 0) --end;
+  }
+}
+
+std::string FolderPlan::MissingRootReason(uint32_t node) const {
+  const auto root =
+      std::find_if(roots_.begin(), roots_.end(), [node](const Root& r) { return r.node == node; });
+  Text text;
+  PathOf(node, &text);
+  const std::string path = ToUtf8(text);
+  if (root == roots_.end() || root->drive == 0) return path + " cannot be reached";
+  const std::string drive(1, static_cast<char>(root->drive));
+  if (root->mapped) return "the folder of drive " + drive + ": is missing: " + path;
+  return "drive " + drive + ": does not exist";
+}
+
+uint32_t FolderPlan::Child(uint32_t parent, TextView name) const {
   if (slots_.empty()) return 0;
   const size_t mask = slots_.size() - 1;
   for (size_t slot = Hash(parent, name) & mask;; slot = (slot + 1) & mask) {
@@ -75,12 +105,12 @@ uint32_t NotedFolders::Child(uint32_t parent, TextView name) const {
   }
 }
 
-void NotedFolders::Grow() {
+void FolderPlan::Grow() {
   std::vector<uint32_t> slots(slots_.empty() ? 1024 : slots_.size() * 2, 0);
   const size_t mask = slots.size() - 1;
   Text name;
   for (uint32_t node = 1; node < nodes_.size(); ++node) {
-    NameOf(nodes_[node], &name);
+    NameOf(node, &name);
     size_t slot = Hash(nodes_[node].parent, name) & mask;
     while (slots[slot] != 0) slot = (slot + 1) & mask;
     slots[slot] = node;
@@ -88,7 +118,7 @@ void NotedFolders::Grow() {
   slots_.swap(slots);
 }
 
-uint32_t NotedFolders::AddChild(uint32_t parent, TextView name) {
+uint32_t FolderPlan::AddChild(uint32_t parent, TextView name, uint32_t position) {
   bool wide = false;
   for (const char16_t c : name) wide |= c > 0xFF;
   const size_t bytes = 1 + name.size() * (wide ? 2 : 1);
@@ -111,8 +141,11 @@ uint32_t NotedFolders::AddChild(uint32_t parent, TextView name) {
   }
 
   if ((nodes_.size() + 1) * 4 > slots_.size() * 3) Grow();  // at most three quarters full
+  // Grown by a quarter rather than doubled: a plan of a million folders would otherwise
+  // hold twice its room for a moment.
+  if (nodes_.size() == nodes_.capacity()) nodes_.reserve(nodes_.size() + nodes_.size() / 4 + 64);
   const auto node = static_cast<uint32_t>(nodes_.size());
-  nodes_.push_back({parent, static_cast<uint32_t>(place) | (wide ? kWideBit : 0)});
+  nodes_.push_back({parent, static_cast<uint32_t>(place) | (wide ? kWideBit : 0), position});
   const size_t mask = slots_.size() - 1;
   size_t slot = Hash(parent, name) & mask;
   while (slots_[slot] != 0) slot = (slot + 1) & mask;
@@ -120,30 +153,33 @@ uint32_t NotedFolders::AddChild(uint32_t parent, TextView name) {
   return node;
 }
 
-NotedFolders::Found NotedFolders::Find(TextView path) const {
-  uint32_t node = 0;
-  bool below_noted = false;
-  ForEachName(path, [&](TextView name) {
-    below_noted = below_noted || (nodes_[node].name & kNotedBit);
-    node = Child(node, name);
-    return node != 0;
-  });
-  if (node != 0 && (nodes_[node].name & kNotedBit)) return Found::kNoted;
-  return below_noted ? Found::kBelowNoted : Found::kNotNoted;
-}
-
-bool NotedFolders::Note(TextView path) {
-  uint32_t node = 0;
-  ForEachName(path, [&](TextView name) {
-    if (name.size() > kMaxName) return node = 0, false;
+bool FolderPlan::Add(const PathResolver::Result& resolved, uint32_t position) {
+  const TextView path = resolved.native;
+  uint32_t node = kTop;
+  bool past_root = false;
+  ForEachName(path, [&](TextView name, size_t end) {
+    if (past_root && name.empty()) return true;  // "a//b" is "a/b"
+    if (name.size() > kMaxName) return node = kTop, false;
     const uint32_t child = Child(node, name);
-    node = child != 0 ? child : AddChild(node, name);
-    return node != 0;
+    node = child != 0 ? child : AddChild(node, name, position);
+    if (node == kTop) return false;
+    if (!past_root && (end == resolved.root || end + 1 == resolved.root)) {
+      past_root = true;
+      if (!(nodes_[node].name & kRootBit)) {
+        nodes_[node].name |= kRootBit;
+        roots_.push_back({node, resolved.drive, resolved.mapped});
+      }
+    }
+    return true;
   });
-  if (node == 0 || (nodes_[node].name & kNotedBit)) return false;
-  nodes_[node].name |= kNotedBit;
-  ++noted_;
+  if (node == kTop) return false;
+  if (!(nodes_[node].name & kListedBit)) {
+    nodes_[node].name |= kListedBit;
+    nodes_[node].position = position;
+  }
   return true;
 }
+
+void FolderPlan::Seal() { std::vector<uint32_t>().swap(slots_); }
 
 }  // namespace dirloom
