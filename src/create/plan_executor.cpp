@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <queue>
@@ -34,6 +35,13 @@ struct Outcome {
   std::string reason_below;  // and that of the folders below it
 };
 
+Outcome Done(State state, std::unique_ptr<HeldFolder> held) {
+  Outcome outcome;
+  outcome.state = state;
+  outcome.held = std::move(held);
+  return outcome;
+}
+
 Outcome Failed(std::string reason, std::string reason_below) {
   return {kFailed, nullptr, std::move(reason), std::move(reason_below)};
 }
@@ -52,6 +60,7 @@ class Executor {
       : plan_(plan), fs_(fs), options_(options) {}
 
   std::vector<PlanFailure> Run() {
+    in_order_ = options_.would_create || options_.jobs == 1;
     const auto size = static_cast<uint32_t>(plan_.size());
     // Each folder's children in plan order, one after the other.
     first_child_.assign(size + 1, 0);
@@ -69,8 +78,11 @@ class Executor {
     for (uint32_t node = 1; node < size; ++node) {
       if (state_[plan_.parent(node)] != kAboveRoots) continue;
       if (plan_.is_root(node)) {
-        ready_.push(node);
-        ++outstanding_;
+        const uint32_t parent = plan_.parent(node);
+        const auto at = std::find(children_.begin() + first_child_[parent],
+                                  children_.begin() + first_child_[parent + 1], node);
+        const auto place = static_cast<uint32_t>(at - children_.begin());
+        Push(place, place + 1);
       } else {
         state_[node] = kAboveRoots;
       }
@@ -128,13 +140,12 @@ class Executor {
     Buffers buffers;
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stop_) {
-      if (ready_.empty()) {
+      if (ready_.empty() && groups_.empty()) {
         if (outstanding_ == 0) break;
         cv_.wait(lock);
         continue;
       }
-      const uint32_t node = ready_.top();
-      ready_.pop();
+      const uint32_t node = Pop();
       const uint32_t parent = plan_.parent(node);
       const auto held = held_.find(parent);
       std::shared_ptr<HeldFolder> parent_held;
@@ -180,10 +191,35 @@ class Executor {
     }
   }
 
+  // Hands out the children in [begin, end) of children_.
+  void Push(uint32_t begin, uint32_t end) {  // under the lock
+    outstanding_ += end - begin;
+    if (!in_order_) {
+      groups_.push_back({begin, end});
+      return;
+    }
+    for (uint32_t i = begin; i < end; ++i) ready_.push(children_[i]);
+  }
+
+  // One worker takes folders in plan order. Several take them from each parent in turn:
+  // a system makes one folder at a time in a parent (it locks the parent meanwhile), so
+  // workers on the children of one parent would wait for each other.
+  uint32_t Pop() {  // under the lock
+    if (in_order_) {
+      const uint32_t node = ready_.top();
+      ready_.pop();
+      return node;
+    }
+    auto [begin, end] = groups_.front();
+    groups_.pop_front();
+    if (begin + 1 < end) groups_.push_back({begin + 1, end});
+    return children_[begin];
+  }
+
   // Adds a worker while folders take long and there is work waiting for one.
   void Grow(double microseconds) {  // under the lock
     average_ = average_ == 0 ? microseconds : average_ * 0.875 + microseconds * 0.125;
-    if (average_ > kSlowFolderMicroseconds && !ready_.empty() &&
+    if (average_ > kSlowFolderMicroseconds && !groups_.empty() &&
         threads_.size() + 1 < static_cast<size_t>(kMaxAutoJobs) && !stop_) {
       Spawn();
     }
@@ -217,8 +253,7 @@ class Executor {
     if (outcome.held) {
       held_.emplace(node, Held{std::shared_ptr<HeldFolder>(std::move(outcome.held)), end - begin});
     }
-    for (uint32_t i = begin; i < end; ++i) ready_.push(children_[i]);
-    outstanding_ += end - begin;
+    Push(begin, end);
     return end - begin;
   }
 
@@ -274,7 +309,7 @@ class Executor {
     const Text& name = buffers->name;
     if (plan_.is_root(node)) {  // never made: when it is not there, the drive is not
       FolderLook look = fs_.LookIn(nullptr, path, path, hold);
-      if (look.kind == FolderLook::Kind::kFolder) return {kExisting, std::move(look.held)};
+      if (look.kind == FolderLook::Kind::kFolder) return Done(kExisting, std::move(look.held));
       std::string reason = plan_.MissingRootReason(node);
       return Failed(reason, reason);
     }
@@ -286,7 +321,7 @@ class Executor {
       // waits 1 ms a call, this keeps a tree that exists at one call a folder, and costs
       // a new tree one more call only for the folders right below the existing ones.
       FolderLook look = fs_.LookIn(parent, name, path, hold);
-      if (look.kind == FolderLook::Kind::kFolder) return {kExisting, std::move(look.held)};
+      if (look.kind == FolderLook::Kind::kFolder) return Done(kExisting, std::move(look.held));
       if (look.kind == FolderLook::Kind::kOther) {
         return Failed(AlreadyExistsWords(), FileInTheWay(path));
       }
@@ -297,7 +332,7 @@ class Executor {
     }
     if (options_.would_create) {
       options_.would_create(path);
-      return {kCreated, nullptr};
+      return Done(kCreated, nullptr);
     }
     // Under a folder this run made, nothing can be there yet: it is made at once.
     std::unique_ptr<HeldFolder> held;
@@ -319,13 +354,13 @@ class Executor {
       parent = nullptr;  // a hold on a folder that went names nothing now
       made = fs_.CreateIn(nullptr, name, path, hold ? &held : nullptr);
     }
-    if (made.status == CreateStatus::kCreated) return {kCreated, std::move(held)};
+    if (made.status == CreateStatus::kCreated) return Done(kCreated, std::move(held));
     // Any other ending is looked at once: a folder there now is done (made meanwhile by
     // someone else, or on a place where nothing may be written). Under a parent that was
     // there before, the look before the attempt said no folder was there.
     if (parent_created || made.status == CreateStatus::kAlreadyExists) {
       FolderLook look = fs_.LookIn(parent, name, path, hold);
-      if (look.kind == FolderLook::Kind::kFolder) return {kExisting, std::move(look.held)};
+      if (look.kind == FolderLook::Kind::kFolder) return Done(kExisting, std::move(look.held));
     }
     std::string below = BlockedBy(path, made);
     return Failed(std::move(made.reason), std::move(below));
@@ -344,9 +379,11 @@ class Executor {
 
   std::mutex mutex_;
   std::condition_variable cv_;
-  // Ready folders, the first in plan order first: one worker makes them in plan order.
+  // Ready folders: for one worker the first in plan order first.
+  bool in_order_ = true;
   std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> ready_;
-  size_t outstanding_ = 0;  // ready or being handled
+  std::deque<std::pair<uint32_t, uint32_t>> groups_;  // ranges of children_, in turn
+  size_t outstanding_ = 0;                            // ready or being handled
   size_t done_ = 0;
   std::unordered_map<uint32_t, Held> held_;
   std::vector<PlanFailure> failures_;
