@@ -90,6 +90,7 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   if (resolver.current_folder().empty()) resolver.SetCurrentFolder(CurrentFolder());
   std::vector<PlanFailure> unplanned;  // lines that name no folder the system would make
   FolderPlan plan;
+  plan.Reserve(collected.size());
   {
     PathResolver::Result resolved;
     Text path;  // one buffer for every line

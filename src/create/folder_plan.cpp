@@ -105,8 +105,19 @@ uint32_t FolderPlan::Child(uint32_t parent, TextView name) const {
   }
 }
 
-void FolderPlan::Grow() {
-  std::vector<uint32_t> slots(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+void FolderPlan::Reserve(size_t folders) {
+  folders += folders / 16 + 64;  // and the parents of a list of leaves, mostly
+  if (folders > nodes_.capacity()) nodes_.reserve(folders);
+  size_t slots = 1024;
+  while (folders * 4 > slots * 3) slots *= 2;
+  if (slots > slots_.size()) Grow(slots);
+}
+
+void FolderPlan::Grow(size_t size) {
+  std::vector<uint32_t> slots;
+  slots_.clear();  // its room goes before the new table takes its own
+  slots_.shrink_to_fit();
+  slots.assign(size, 0);
   const size_t mask = slots.size() - 1;
   Text name;
   for (uint32_t node = 1; node < nodes_.size(); ++node) {
@@ -140,7 +151,9 @@ uint32_t FolderPlan::AddChild(uint32_t parent, TextView name, uint32_t position)
     }
   }
 
-  if ((nodes_.size() + 1) * 4 > slots_.size() * 3) Grow();  // at most three quarters full
+  if ((nodes_.size() + 1) * 4 > slots_.size() * 3) {  // at most three quarters full
+    Grow(slots_.empty() ? 1024 : slots_.size() * 2);
+  }
   // Grown by a quarter rather than doubled: a plan of a million folders would otherwise
   // hold twice its room for a moment.
   if (nodes_.size() == nodes_.capacity()) nodes_.reserve(nodes_.size() + nodes_.size() / 4 + 64);

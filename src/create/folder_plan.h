@@ -26,6 +26,9 @@ class FolderPlan {
   // Adds the folder of a resolved line (status kOk) and its parents, down from the root of
   // `resolved`. False when a name cannot be kept (longer than any system allows).
   bool Add(const PathResolver::Result& resolved, uint32_t position);
+  // Makes room for about `folders` folders at once: a plan grown step by step would hold
+  // its old room and its new one at the same time, over and over.
+  void Reserve(size_t folders);
   // Frees the lookup table once every line is in.
   void Seal();
 
@@ -64,7 +67,7 @@ class FolderPlan {
   uint32_t AddChild(uint32_t parent, TextView name, uint32_t position);
   bool NameIs(const Node& node, TextView name) const;
   const uint8_t* Stored(const Node& node) const;
-  void Grow();
+  void Grow(size_t slots);
 
   std::vector<Node> nodes_ = {Node{0, 0, 0}};
   std::vector<std::unique_ptr<uint8_t[]>> blocks_;

@@ -67,10 +67,13 @@ class Executor {
     for (uint32_t node = 1; node < size; ++node) ++first_child_[plan_.parent(node) + 1];
     for (uint32_t node = 0; node < size; ++node) first_child_[node + 1] += first_child_[node];
     children_.resize(size > 0 ? size - 1 : 0);
-    {
-      std::vector<uint32_t> filled(first_child_.begin(), first_child_.end() - 1);
-      for (uint32_t node = 1; node < size; ++node) children_[filled[plan_.parent(node)]++] = node;
+    // Filled with first_child_ as the cursor of each parent, which leaves it one parent
+    // ahead: moved back afterwards, with no second array.
+    for (uint32_t node = 1; node < size; ++node) {
+      children_[first_child_[plan_.parent(node)]++] = node;
     }
+    for (uint32_t node = size; node > 0; --node) first_child_[node] = first_child_[node - 1];
+    first_child_[0] = 0;
     // The folders above the roots are neither made nor looked at.
     state_.assign(size, kPending);
     state_[FolderPlan::kTop] = kAboveRoots;
