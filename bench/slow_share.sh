@@ -53,6 +53,7 @@ measure() { # LABEL EXISTING(0/1)
   run=$((run + 1))
   local root=$mount/run-$run list=$work/share-list-$run
   write_list "$root" "$list"
+  mkdir "$backing/run-$run"  # the folder the list is in is there: 2,110 are to be made
   # All existing: made on the disk behind the share, so the kernel has seen none of them.
   if ((existing)); then sed "s|^$mount|$backing|" "$list" | xargs -d '\n' mkdir -p --; fi
   calls >/dev/null
