@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -23,8 +24,10 @@ constexpr size_t kMaxMissingLevels = 2048;
 // Folders held open at once; folders past it are named by their paths.
 constexpr size_t kMaxHeld = 256;
 // A folder that takes longer than this is on a slow system (a local disk takes tens of
-// microseconds): the automatic count adds a worker, so more calls are in flight.
+// microseconds). When most of the last folders were slow, the automatic count adds a
+// worker, so more calls are in flight; a few slow ones are a busy processor, not a share.
 constexpr double kSlowFolderMicroseconds = 250;
+constexpr int kSlowOfLast16 = 12;
 
 enum State : uint8_t { kPending, kExisting, kCreated, kFailed, kAboveRoots };
 
@@ -213,6 +216,14 @@ class Executor {
       ready_.pop();
       return node;
     }
+    if (threads_.empty()) {
+      // Alone, depth first: a parent's children right after it, while it is held and the
+      // system still has it at hand.
+      auto& [begin, end] = groups_.back();
+      const uint32_t node = children_[begin];
+      if (++begin == end) groups_.pop_back();
+      return node;
+    }
     auto [begin, end] = groups_.front();
     groups_.pop_front();
     if (begin + 1 < end) groups_.push_back({begin + 1, end});
@@ -221,8 +232,8 @@ class Executor {
 
   // Adds a worker while folders take long and there is work waiting for one.
   void Grow(double microseconds) {  // under the lock
-    average_ = average_ == 0 ? microseconds : average_ * 0.875 + microseconds * 0.125;
-    if (average_ > kSlowFolderMicroseconds && !groups_.empty() &&
+    slow_ = static_cast<uint16_t>((slow_ << 1) | (microseconds > kSlowFolderMicroseconds));
+    if (std::popcount(slow_) >= kSlowOfLast16 && !groups_.empty() &&
         threads_.size() + 1 < static_cast<size_t>(kMaxAutoJobs) && !stop_) {
       Spawn();
     }
@@ -391,7 +402,7 @@ class Executor {
   std::unordered_map<uint32_t, Held> held_;
   std::vector<PlanFailure> failures_;
   std::vector<std::thread> threads_;
-  double average_ = 0;  // microseconds a folder, lately
+  uint16_t slow_ = 0;  // a bit for each of the last folders, set when it was slow
   std::exception_ptr error_;
   bool stop_ = false;
 };

@@ -336,6 +336,15 @@ FolderLook PosixFileSystem::LookIn(const HeldFolder* parent, const Text& name, c
   std::string& native = NativeBuffer();
   if (!ToNative(parent != nullptr ? name : path, &native) || native.empty()) return {};
   const int folder = FolderOf(parent);
+#ifdef STATX_TYPE
+  if (!hold) {
+    // One call, which takes what the lookup learnt rather than asking for the attributes
+    // again (on a share that keeps none, a second round trip).
+    struct statx st;
+    if (statx(folder, native.c_str(), AT_STATX_DONT_SYNC, STATX_TYPE, &st) != 0) return {};
+    return {S_ISDIR(st.stx_mode) ? FolderLook::Kind::kFolder : FolderLook::Kind::kOther, nullptr};
+  }
+#endif
   UniqueFd fd(OpenFolderAt(folder, native));
   if (fd.valid()) {
     if (!hold) return {FolderLook::Kind::kFolder, nullptr};
