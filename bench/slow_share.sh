@@ -3,7 +3,8 @@
 # that waits DELAY_US in each call (bench/slow_fs.c), with the kernel keeping names for
 # 1 s and with no caching, new and all existing. Prints seconds and calls per folder.
 #
-# Usage: bench/slow_share.sh DIRLOOM_CLI WORK_DIR   (SLOW_SHARE_DELAY_US, default 1000)
+# Usage: bench/slow_share.sh DIRLOOM_CLI WORK_DIR   (SLOW_SHARE_DELAY_US, default 1000;
+#        SLOW_SHARE_COMMANDS="dirloom-jobs-1 dirloom" runs only those commands)
 set -euo pipefail
 cli=$1
 work=$2
@@ -85,7 +86,7 @@ for cache in 1 0; do
     echo "== slow share: 2,110 folders (10 x 10 x 20), $((delay / 1000)) ms per call," \
       "caching $([[ $cache == 0 ]] && echo off || echo "${cache} s"), $([[ $existing == 1 ]] && echo "all existing" || echo new)"
     echo "| command          | seconds   | calls per folder | calls by kind |"
-    for label in dirloom-jobs-1 dirloom xargs-mkdir-p xargs-P16 python-makedirs; do
+    for label in ${SLOW_SHARE_COMMANDS:-dirloom-jobs-1 dirloom xargs-mkdir-p xargs-P16 python-makedirs}; do
       measure "$label" "$existing"
     done
   done

@@ -65,7 +65,20 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   for (const Text& entry : entries) {
     Text text;
     // A file that exists but cannot be read is reported once and gives no paths.
-    if (!steps.Run(112, [&] { text = ReadTextFile(context.fs, entry); })) continue;
+    const bool read = steps.Run(112, [&] {
+      text = context.read_list ? context.read_list(entry) : ReadTextFile(context.fs, entry);
+    });
+    if (!read) continue;
+    if (!context.shape.plain()) {
+      // Written out one path a line, so that from here on it is read as any list is.
+      ShapedList shaped = ShapeList(std::move(text), context.shape);
+      if (!shaped.error.empty()) {
+        result.list_fault = ListFault{entry, shaped.error_line, std::move(shaped.error)};
+        result.error_reports = steps.reports();
+        return result;
+      }
+      text = std::move(shaped.text);
+    }
     switch (CollectPaths(std::move(text), &collected)) {
       case FirstLine::kPasses:
         break;

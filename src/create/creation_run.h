@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "create/list_path.h"
+#include "create/list_shape.h"
 #include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -32,6 +34,9 @@ struct CreationContext {
   int jobs = 0;                          // workers making folders; 0 lets the run choose
   // Set for a dry run: nothing is made, and this hears of each folder that would be.
   std::function<void(const Text& folder)> would_create = {};
+  ListShape shape = {};                  // how the listed files are written; the window's are plain
+  // The text of a listed file; ReadTextFile over `fs` when not set.
+  std::function<Text(const Text& entry)> read_list = nullptr;
 };
 
 struct FolderFailure {
@@ -39,8 +44,16 @@ struct FolderFailure {
   std::string reason;
 };
 
+// A listed file whose lines are not written as its shape asks.
+struct ListFault {
+  Text file;
+  size_t line = 0;  // from 1
+  std::string reason;
+};
+
 struct CreationRunResult {
   bool stopped_by_guidance = false;     // a file failed the first-line check: nothing created
+  std::optional<ListFault> list_fault;  // the run stopped there: nothing created
   size_t collected = 0;                 // paths gathered by the reading pass
   std::vector<FolderFailure> failures;  // folders missing at the end, with the OS's reason
   int error_reports = 0;

@@ -66,8 +66,8 @@ TEST_F(WindowsCreationTest, FullDrivePathsAreCreatedParentsFirst) {
   const auto result = Run({list});
   EXPECT_EQ(ui_.Texts(), std::vector<Text>{u"Done."});
   EXPECT_TRUE(result.failures.empty());
-  const std::vector<Text> expected{Full("test/newfolder1"), Full("test"), Full("test/newfolder1"),
-                                   Full("test/newfolder2"), Full("test/newfolder3")};
+  const std::vector<Text> expected{Full("test"), Full("test/newfolder1"), Full("test/newfolder2"),
+                                   Full("test/newfolder3")};
   EXPECT_EQ(recording_.attempts, expected);
 }
 
@@ -156,8 +156,8 @@ TEST_F(WindowsCreationTest, MissingDriveEndsAtOnceAndIsReported) {
   const auto result = Run({list});
   ASSERT_EQ(result.failures.size(), 1u);
   EXPECT_EQ(result.failures[0].path, u"Q:\\a\\b\\c");
-  EXPECT_FALSE(result.failures[0].reason.empty());
-  EXPECT_EQ(std::count(recording_.attempts.begin(), recording_.attempts.end(), u"Q:\\a\\b\\c"), 1);
+  EXPECT_EQ(result.failures[0].reason, "drive Q: does not exist");
+  EXPECT_EQ(recording_.attempts, std::vector<Text>{Full("here")});  // the drive's look says so
 }
 
 TEST_F(WindowsCreationTest, PathsBeyondMaxPathAreCreatedOrReported) {
