@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "create/closing_message.h"
+#include "create/format_guidance.h"
 #include "create/list_path.h"
 #include "platform/file_system.h"
 #include "platform/shell.h"
@@ -28,25 +31,17 @@ struct CreationContext {
   Shell& shell;
   Text help_address;                     // the help page, offered with the format guidance
   CreationProgress* progress = nullptr;  // the window shows none
-};
-
-struct FolderFailure {
-  Text path;  // the folder as the system names it; the list's text when it names none
-  std::string reason;
+  ClosingMessageStyle closing = {};      // how the closing message lists what failed
 };
 
 struct CreationRunResult {
-  bool stopped_by_guidance = false;     // a file failed the first-line check: nothing created
-  size_t collected = 0;                 // paths gathered by the reading pass
-  std::vector<FolderFailure> failures;  // folders missing at the end, with the OS's reason
+  bool stopped_by_guidance = false;         // a file failed the first-line check: nothing created
+  size_t collected = 0;                     // paths gathered by the reading pass
+  std::optional<WrongListFile> wrong_file;  // the file that stopped it, when one did
+  std::vector<FolderFailure> failures;      // folders missing at the end, with the OS's reason
+  std::vector<Text> unread_files;           // listed files that could not be read: no paths
   int error_reports = 0;
 };
-
-// Most failed folders the closing message names one by one.
-inline constexpr size_t kMaxListedFailures = 20;
-
-// "Done.", followed by the folders that could not be created when there are any.
-Text DoneMessage(const std::vector<FolderFailure>& failures);
 
 // "Start Creating Folders": reads every listed folder-list file in order, gathers the
 // folder paths of their lines, then creates every folder that does not exist yet, parents

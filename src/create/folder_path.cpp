@@ -38,7 +38,7 @@ std::string MissingRootReason(const PathResolver::Result& resolved) {
 // Why the folder at the first `end` units stops the path below it from being made.
 std::string BlockedBy(FolderContext& context, size_t end, const CreateOutcome& outcome) {
   const std::string folder = ToUtf8(TextView(context.resolved.native).substr(0, end));
-  if (outcome.status == CreateStatus::kAlreadyExists) return "a file is in the way: " + folder;
+  if (outcome.status == CreateStatus::kAlreadyExists) return kFileInTheWay + (": " + folder);
   return "the folder " + folder + " could not be created: " + outcome.reason;
 }
 

@@ -53,6 +53,10 @@ enum class CreateStatus {
   kFailed,         // any other reason
 };
 
+// Why a folder cannot be made where something that is not a folder has its name: one
+// wording, whichever way the run comes upon it.
+inline constexpr char kFileInTheWay[] = "a file is in the way";
+
 struct CreateOutcome {
   CreateStatus status = CreateStatus::kCreated;
   std::string reason;  // the OS's words, for failures
@@ -66,6 +70,13 @@ class FileSystem {
   // Attributes and length of a file or folder (links followed; a link carries
   // kAttrReparsePoint besides its target's kind), or nothing when the query fails.
   virtual std::optional<FileStat> Stat(const Text& path) = 0;
+
+  // The system's words for why Stat(path) fails now, to tell the user; empty when it does
+  // not fail, or when this file system cannot say.
+  virtual std::string StatError(const Text& path) {
+    (void)path;
+    return {};
+  }
 
   // Lists `path`, which may end in a wildcard pattern ("dir/*.txt"); a path ending in a
   // separator lists everything in that folder; a path without wildcards names one entry.

@@ -9,6 +9,7 @@
 #include "app/cli/progress_line.h"
 #include "app/companions.h"
 #include "create/creation_run.h"
+#include "create/drive_folder.h"
 #include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
 #include "filelist/file_list.h"
@@ -64,9 +65,10 @@ constexpr char kUsage[] =
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
     "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
     "is not a folder list (nothing was created); 64 wrong usage. With --list-files: 0,\n"
-    "or 1 when a folder could not be listed. With --capture: 0; 1 some folders are left\n"
-    "out or could not be listed, or FILE could not be written; 64 nothing was done (also\n"
-    "when FILE exists and --force was not given). --dry-run exits as the run would.\n";
+    "or 1 when a FILE is not there or a folder could not be listed. With --capture: 0;\n"
+    "1 some folders are left out or could not be listed, or FILE could not be written;\n"
+    "64 nothing was done (also when FILE exists and --force was not given). --dry-run\n"
+    "exits as the run would.\n";
 
 struct Options {
   bool dry_run = false;
@@ -88,11 +90,11 @@ std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* res
       value.size() >= 2 && value[1] == '=' &&
       ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z'));
   if (!letter || value.size() == 2) return "--drive takes X=DIR, such as C=/srv/c-drive";
-  const Text folder = FromUtf8(value.substr(2));
-  if (!IsFolder(fs, folder)) {
-    return "--drive " + value + ": " + value.substr(2) + " is not a folder";
+  const DriveFolder checked = CheckDriveFolder(fs, FromUtf8(value.substr(2)), true);
+  if (!checked.problem.empty()) {
+    return "--drive " + value + ": " + ToUtf8(checked.folder) + " " + checked.problem;
   }
-  resolver->MapDrive(static_cast<char16_t>(value[0]), folder);
+  resolver->MapDrive(static_cast<char16_t>(value[0]), checked.folder);
   return {};
 }
 
@@ -150,8 +152,10 @@ class PrintedList : public FileList {
 // The file list that the FILE arguments stand for, built as the window builds it: a folder
 // as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
 // Folder"; anything else as given, so the creation run reports what cannot be read.
-// Returns the number of error reports shown.
-int GatherFileList(const Options& options, ListCommandContext& context) {
+// Returns the number of error reports shown. With `missing_to`, an argument that is not
+// there is named on it with the system's reason instead, and counted, not listed.
+int GatherFileList(const Options& options, ListCommandContext& context,
+                   std::ostream* missing_to = nullptr) {
   int reports = 0;
   for (const Text& argument : options.files) {
     Text path = argument;
@@ -162,7 +166,11 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
     } catch (const Failure&) {
       folder = false;
     }
-    if (!folder) {
+    if (!folder && missing_to != nullptr && !FileExists(context.fs, argument)) {
+      *missing_to << "dirloom-cli: " << ToUtf8(argument) << ": " << context.fs.StatError(argument)
+                  << "\n";
+      ++reports;
+    } else if (!folder) {
       context.list.Append(argument);
     } else if (options.extension) {
       reports += AddFolderFiles(context, path, *options.extension);
@@ -171,6 +179,12 @@ int GatherFileList(const Options& options, ListCommandContext& context) {
     }
   }
   return reports;
+}
+
+// Which file stopped the run, in the form scripts and people grep for.
+std::string WrongListFileLine(const WrongListFile& file) {
+  return "dirloom-cli: " + ToUtf8(file.path) + ": not a folder list: its first line is \"" +
+         ToUtf8(Shortened(file.first_line)) + "\"\n";
 }
 
 }  // namespace
@@ -246,7 +260,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   if (options.list_files) {
     PrintedList printed(out);
     ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
-    const int gathering_reports = GatherFileList(options, list_context);
+    const int gathering_reports = GatherFileList(options, list_context, &err);
     out.flush();
     return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
   }
@@ -262,6 +276,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
   });
   FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
   CreationContext context{target, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  context.closing.whole = true;  // a script needs every failed folder, not the first 20
   // Only a real run on a terminal shows how far it has come: a dry run's folder list may
   // be on the same terminal.
   std::optional<ProgressLine> progress;
@@ -269,6 +284,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
     context.progress = &progress.emplace(err, console.now);
   }
   const CreationRunResult result = RunCreation(list.entries(), context);
+  if (result.wrong_file) err << WrongListFileLine(*result.wrong_file);
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
     return kExitSomeFailed;

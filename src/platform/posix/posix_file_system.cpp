@@ -253,6 +253,13 @@ std::optional<FileStat> PosixFileSystem::Stat(const Text& path) {
   return StatNative(native, LastName(native));
 }
 
+std::string PosixFileSystem::StatError(const Text& path) {
+  if (const char* unnameable = Unnameable(path)) return unnameable;
+  if (path.empty()) return std::strerror(ENOENT);
+  struct stat st;
+  return stat(ToUtf8(path).c_str(), &st) == 0 ? std::string() : std::strerror(errno);
+}
+
 std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32_t mask) {
   std::string native;
   if (!ToNative(path, &native) || native.empty()) return std::make_unique<EmptyListing>();
@@ -284,7 +291,7 @@ CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
   const int error = errno;
   switch (error) {
     case EEXIST:
-      return {CreateStatus::kAlreadyExists, std::strerror(error)};
+      return {CreateStatus::kAlreadyExists, kFileInTheWay};
     case ENOENT:
     case ENOTDIR:  // a file stands where a parent folder should be
       return {CreateStatus::kPathNotFound, std::strerror(error)};
