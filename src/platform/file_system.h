@@ -18,6 +18,9 @@ inline constexpr uint32_t kAttrArchive = 0x20;
 inline constexpr uint32_t kAttrNormal = 0x80;
 // A symbolic link or junction. Scans never enter a folder that carries it.
 inline constexpr uint32_t kAttrReparsePoint = 0x400;
+// The entry's name has no text form (bytes that are not UTF-8): the name handed out stands
+// in for it, and no path made from it reaches the entry.
+inline constexpr uint32_t kAttrNameNotText = 0x10000000;
 
 // Listing masks: plain files always come back; these bits add kinds of entry.
 inline constexpr uint32_t kListHidden = kAttrHidden;

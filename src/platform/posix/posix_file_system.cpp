@@ -213,6 +213,7 @@ class FolderListing : public DirectoryListing {
         if (IsHiddenName(name)) attributes |= kAttrHidden;
         if (!PassesMask(attributes, mask)) continue;
       }
+      if (text.find(u'\uFFFD') != Text::npos && !IsValidUtf8(name)) attributes |= kAttrNameNotText;
       found_.push_back({names_.size(), static_cast<uint32_t>(text.size()), attributes});
       names_ += text;
     }
