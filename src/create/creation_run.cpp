@@ -7,6 +7,7 @@
 #include "platform/native_path.h"
 
 namespace dirloom {
+
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context) {
   StepRunner steps(context.ui, u"PushButton2_Click");
   CreationRunResult result;
@@ -16,9 +17,22 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   for (const Text& entry : entries) {
     Text text;
     // A file that exists but cannot be read is reported once and gives no paths.
-    if (!steps.Run(112, [&] { text = ReadTextFile(context.fs, entry); })) {
+    const bool read = steps.Run(112, [&] {
+      text = context.read_list ? context.read_list(entry) : ReadTextFile(context.fs, entry);
+    });
+    if (!read) {
       result.unread_files.push_back(entry);
       continue;
+    }
+    if (!context.shape.plain()) {
+      // Written out one path a line, so that from here on it is read as any list is.
+      ShapedList shaped = ShapeList(std::move(text), context.shape);
+      if (!shaped.error.empty()) {
+        result.list_fault = ListFault{entry, shaped.error_line, std::move(shaped.error)};
+        result.error_reports = steps.reports();
+        return result;
+      }
+      text = std::move(shaped.text);
     }
     Text first_line;
     switch (CollectPaths(std::move(text), &collected, &first_line)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "create/closing_message.h"
 #include "create/format_guidance.h"
 #include "create/list_path.h"
+#include "create/list_shape.h"
 #include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -32,10 +34,21 @@ struct CreationContext {
   Text help_address;                     // the help page, offered with the format guidance
   CreationProgress* progress = nullptr;  // the window shows none
   ClosingMessageStyle closing = {};      // how the closing message lists what failed
+  ListShape shape = {};                  // how the listed files are written; the window's are plain
+  // The text of a listed file; ReadTextFile over `fs` when not set.
+  std::function<Text(const Text& entry)> read_list = nullptr;
+};
+
+// A listed file whose lines are not written as its shape asks.
+struct ListFault {
+  Text file;
+  size_t line = 0;  // from 1
+  std::string reason;
 };
 
 struct CreationRunResult {
   bool stopped_by_guidance = false;         // a file failed the first-line check: nothing created
+  std::optional<ListFault> list_fault;      // the run stopped there: nothing created
   size_t collected = 0;                     // paths gathered by the reading pass
   std::optional<WrongListFile> wrong_file;  // the file that stopped it, when one did
   std::vector<FolderFailure> failures;      // folders missing at the end, with the OS's reason

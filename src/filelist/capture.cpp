@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "create/list_path.h"
+#include "create/outline_line.h"
 #include "create/reading_pass.h"
 #include "filelist/add_folder.h"
 #include "platform/file_queries.h"
@@ -140,7 +141,7 @@ ListRoot MakeListRoot(TextView root) {
 }
 
 CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListRoot& root,
-                         bool hidden) {
+                         bool hidden, bool outline) {
   CapturedList result;
   const Text start =
       !folder.empty() && IsSeparator(folder.back()) ? folder : folder + kNativeSeparator;
@@ -153,6 +154,11 @@ CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListR
   if (hidden) rule.mask |= kListHidden | kListSystem;
   rule.enter = [&](const Text& parent, const Text& name) {
     std::string problem = NameProblem(name, root.form);
+    if (problem.empty() && outline && !OutlineCarriesName(name)) {
+      problem =
+          "begins or ends with what an outline reads as indentation, a bullet, a tree drawing "
+          "or a drive";
+    }
     if (problem.empty() && name.find(kReplacementCharacter) != Text::npos) {
       // A name in another encoding than UTF-8 comes back with U+FFFD in it, and that text
       // names no folder at all.
@@ -193,6 +199,37 @@ CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListR
     for (const char16_t c : below) path.push_back(c == kNativeSeparator ? separator : c);
   }
   return result;
+}
+
+std::vector<Text> OutlineOfCapture(const std::vector<Text>& paths, const ListRoot& root) {
+  // The paths come level by level, each folder after its parent: gather each folder's
+  // children, then write the tree depth first.
+  const size_t below = root.text.size() + (IsSeparator(root.text.back()) ? 0 : 1);
+  std::unordered_map<TextView, size_t> index_of;
+  std::vector<std::vector<size_t>> children(paths.size());
+  for (size_t i = 1; i < paths.size(); ++i) {
+    const TextView path(paths[i]);
+    const size_t last = path.find_last_of(u"\\/");
+    const auto parent = last < below ? index_of.end() : index_of.find(path.substr(0, last));
+    children[parent == index_of.end() ? 0 : parent->second].push_back(i);
+    index_of.emplace(path, i);
+  }
+  std::vector<Text> lines{root.text};
+  std::vector<std::pair<size_t, size_t>> stack;  // a folder and the next of its children
+  stack.emplace_back(0, 0);
+  while (!stack.empty()) {
+    auto& [folder, next] = stack.back();
+    if (next == children[folder].size()) {
+      stack.pop_back();
+      continue;
+    }
+    const size_t child = children[folder][next++];
+    const TextView path(paths[child]);
+    lines.push_back(Text(2 * stack.size(), u' ') +
+                    Text(path.substr(path.find_last_of(u"\\/") + 1)));
+    stack.emplace_back(child, 0);
+  }
+  return lines;
 }
 
 std::string EncodeList(const std::vector<Text>& paths, PathForm form, bool utf16) {

@@ -46,9 +46,14 @@ struct CapturedList {
 // The folder list of the tree `folder` (a full native path), with `root` in place of the
 // folder's own path: the folder and every folder below it, level by level, as the scans
 // gather them (links and, unless `hidden`, hidden and system folders not entered). A folder
-// whose name the list cannot carry is left out with everything in it.
+// whose name the list cannot carry (or, for an `outline`, a line of an outline) is left out
+// with everything in it.
 CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListRoot& root,
-                         bool hidden);
+                         bool hidden, bool outline = false);
+
+// The lines of an outline of the captured `paths`: the root, then below each folder its
+// folders, each by its name alone, indented by two spaces a level.
+std::vector<Text> OutlineOfCapture(const std::vector<Text>& paths, const ListRoot& root);
 
 // The bytes of a list file of `paths`: UTF-8 without a byte-order mark, or UTF-16 little
 // endian with one; CR LF line ends for Windows paths, LF for others.

@@ -36,21 +36,27 @@ const Name kNames[] = {
     {"cr\rx", {0, 0}, "cr\\x0Dx"}, {"bad\xFF", {0, 0}, "bad\uFFFD"}, {"dot.", {1, 0}},
     {"a:b", {1, 0}}, {"st*r", {1, 0}}, {"p|pe", {1, 0}}, {"tab\tx", {1, 0}, "tab\\x09x"},
     {"nul", {1, 0}}, {"Com1.txt", {1, 0}}, {"LPT\u00B9", {1, 0}}, {"con .tar.gz", {1, 0}},
+    {"|-- x", {1, 0}}, {"C:", {1, 0}},
 #endif
+    {"- item", {1, 1}}, {"\u2514\u2500\u2500 x", {1, 1}},
 };
 // clang-format on
+// Names that an outline reads otherwise: as indentation, a bullet, a drawing, a drive.
+const std::set<std::string> kNotInOutlines = {" lead", "|-- x", "C:", "- item",
+                                              "\u2514\u2500\u2500 x"};
 
 struct Folder {
   std::string path;   // below the captured folder, with "/"
   std::string shown;  // its full path as messages show it
-  bool carried[2];    // this folder and all above it
-  bool refused[2];    // this folder is the one refused
+  // In lists of POSIX paths, of Windows paths, and in outlines of each.
+  bool carried[4];  // this folder and all above it
+  bool refused[4];  // this folder is the one refused
 };
 
 // A random tree under `dir`/src: a deep chain of carried names, then folders below random ones.
 std::vector<Folder> MakeTree(const TempDir& dir, unsigned seed) {
   std::mt19937 random(seed);
-  std::vector<Folder> tree{{"", ToUtf8(dir.Native("src")), {true, true}, {false, false}}};
+  std::vector<Folder> tree{{"", ToUtf8(dir.Native("src")), {1, 1, 1, 1}, {}}};
   for (int i = 0; i < 70; ++i) {
     const Folder parent = i < 12 ? tree.back() : tree[random() % tree.size()];
     const Name& name = kNames[random() % (i < 12 ? kCarried : std::size(kNames))];
@@ -60,9 +66,10 @@ std::vector<Folder> MakeTree(const TempDir& dir, unsigned seed) {
                   {},
                   {}};
     if (fs::exists(dir / ("src/" + folder.path))) continue;
-    for (int form = 0; form < 2; ++form) {
-      folder.carried[form] = parent.carried[form] && name.carried[form];
-      folder.refused[form] = parent.carried[form] && !name.carried[form];
+    for (int form = 0; form < 4; ++form) {
+      const bool carried = name.carried[form % 2] && (form < 2 || !kNotInOutlines.count(name.utf8));
+      folder.carried[form] = parent.carried[form] && carried;
+      folder.refused[form] = parent.carried[form] && !carried;
     }
     tree.push_back(folder);
     dir.MakeFolder("src/" + folder.path);
@@ -92,15 +99,20 @@ TEST(CaptureCliTest, ATreeCapturedAndCreatedElsewhereComesBackSaveWhatIsNamed) {
     const std::vector<Folder> tree = MakeTree(dir, seed);
     const std::string list = ToUtf8(dir.Native("list.txt"));
 #ifdef _WIN32
-    for (const int form : {1}) {
+    for (const int form : {1, 3}) {
 #else
-    for (const int form : {0, 1}) {
+    for (const int form : {0, 1, 2, 3}) {
 #endif
+      const bool windows = form % 2 == 1;
       TempDir target;
-      const std::string root = form == 1 ? "Q:\\copy" : ToUtf8(target.Native("copy"));
+      const std::string root = windows ? "Q:\\copy" : ToUtf8(target.Native("copy"));
       std::vector<std::string> capture{
           "--capture", ToUtf8(dir.Native("src")), "--as", root, "--output", list};
-      if (form == 1) capture.push_back("--utf16");
+      std::vector<std::string> create{list};
+      if (windows) capture.push_back("--utf16");
+      if (windows) create.insert(create.begin(), {"--drive", "Q=" + ToUtf8(target.Native())});
+      if (form >= 2) capture.push_back("--outline");
+      if (form >= 2) create.push_back("--outline");
       const auto [status, out, err] = Cli(capture);
       std::set<std::string> expected;
       size_t refused = 0;
@@ -118,11 +130,7 @@ TEST(CaptureCliTest, ATreeCapturedAndCreatedElsewhereComesBackSaveWhatIsNamed) {
       EXPECT_EQ(named, refused) << err;
       EXPECT_EQ(status, refused == 0 ? kExitAllFolders : kExitSomeFailed);
 
-      const std::string drive = "Q=" + ToUtf8(target.Native());
-      EXPECT_EQ(Cli(form == 1 ? std::vector<std::string>{"--drive", drive, list}
-                              : std::vector<std::string>{list})
-                    .status,
-                kExitAllFolders);
+      EXPECT_EQ(Cli(create).status, kExitAllFolders);
       std::set<std::string> created;
       for (const auto& entry : fs::recursive_directory_iterator(target / "copy")) {
         const std::u8string path =

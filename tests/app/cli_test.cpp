@@ -24,10 +24,13 @@ using testing::TempDir;
 
 class CliTest : public ::testing::Test {
  protected:
-  int Run(std::vector<std::string> args) {
+  int Run(std::vector<std::string> args, std::string input = {}) {
     out_.str({});
     err_.str({});
-    return RunCli(args, fs_, out_, err_);
+    std::istringstream standard_input(input);
+    CliConsole console;
+    console.input = &standard_input;
+    return RunCli(args, fs_, out_, err_, console);
   }
   std::string List(std::string_view name, std::string_view bytes) {
     return ToUtf8(lists_.Write(name, bytes));
@@ -113,6 +116,59 @@ TEST_F(CliTest, ExitStatusTellsWhatHappened) {
   EXPECT_NE(err_.str().find("at line 118\n\nPlease email"), std::string::npos);
 }
 
+// The dry run shows what patterns and outlines stand for, from a file or standard input.
+TEST_F(CliTest, ExpandedAndOutlinedListsAreReadAsPlainOnes) {
+  const std::string outline = "C:\\S\r\n{A,B}\r\n  T{1..2}\r\n";
+  const auto native = [this](std::string_view relative) { return ToUtf8(drive_.Native(relative)); };
+  std::string folders = native("S") + "\n";
+  for (const char* below : {"S/A", "S/A/T1", "S/A/T2", "S/B", "S/B/T1", "S/B/T2"}) {
+    folders += native(below) + "\n";
+  }
+  for (const std::string& file : {std::string("-"), List("o.txt", outline)}) {
+    EXPECT_EQ(Run({"--outline", "--expand", "--drive", Drive(), "--dry-run", file}, outline),
+              kExitAllFolders);
+    EXPECT_EQ(out_.str(), folders);
+  }
+  EXPECT_EQ(Run({"--expand", "--drive", Drive(), "-", "-"}, "C:\\R{1..2}\n"), kExitAllFolders);
+  EXPECT_TRUE(IsFolder(drive_ / "R1") && IsFolder(drive_ / "R2"));
+}
+
+// A wrongly written list stops the run before anything is made, even the folders of the
+// lists before it, and is named with its line.
+TEST_F(CliTest, AWronglyWrittenListIsNamedWithItsLine) {
+  const std::string good = List("good.txt", "C:\\made\n");
+  struct Case {
+    std::vector<std::string> options;
+    std::string input;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--outline"},
+       "C:\\S\nA\n  B\n      C\n",
+       "line 4: it is indented more than one level below the line above"},
+      {{"--outline", "--dry-run"}, "C:\\S\n\tA\n  B\n", "line 3: it is indented with spaces"},
+      {{"--expand"},
+       "C:\\S\n\nStudent {001..120\n",
+       "line 3: the \"{\" at column 9 is never closed"},
+      {{"--expand"}, "C:\\S{1..1000}\\{1..1001}\n", "line 1: expands to 1,001,000 folders"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--drive", Drive(), good, "-"});
+    EXPECT_EQ(Run(args, c.input), kExitWrongFormat);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_NE(err_.str().find("dirloom-cli: standard input: " + c.error), std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find("; nothing was created\n"), std::string::npos);
+  }
+  EXPECT_EQ(Run({"--outline", List("bad.txt", "C:\\S\n  A\nB\n")}), kExitWrongFormat);
+  EXPECT_NE(err_.str().find("bad.txt: line 3: it is indented less than line 2"), std::string::npos);
+  // A root that is no full path gets the guidance, as any first line.
+  EXPECT_EQ(Run({"--outline", "-"}, "School\n  A\n"), kExitWrongFormat);
+  EXPECT_NE(err_.str().find("It should not look like"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(drive_.path()));
+}
+
 TEST_F(CliTest, UsageErrors) {
   struct Case {
     std::vector<std::string> args;
@@ -128,6 +184,7 @@ TEST_F(CliTest, UsageErrors) {
       {{"--drive", "C=" + List("file", "x"), "x"}, "is not a folder"},
       {{"--ext"}, "--ext needs a value"},
       {{"--ext=", "x"}, "--ext needs an extension"},
+      {{"--capture", ".", "--expand"}, "--capture takes no FILE and none of the creation's"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), kExitUsage) << c.reason;

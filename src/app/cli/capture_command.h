@@ -18,6 +18,7 @@ struct CaptureOptions {
   bool utf16 = false;          // --utf16
   bool hidden = false;         // --all: enter hidden and system folders too
   bool force = false;          // --force: replace an existing FILE
+  bool outline = false;        // --outline: an indented outline instead of full paths
 };
 
 // Writes the folder list of DIR's tree, naming on `err` every folder left out and why.

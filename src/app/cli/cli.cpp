@@ -1,9 +1,13 @@
 #include "app/cli/cli.h"
 
+#include <istream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "app/cli/capture_command.h"
 #include "app/cli/progress_line.h"
@@ -12,6 +16,7 @@
 #include "create/drive_folder.h"
 #include "create/dry_run_file_system.h"
 #include "create/format_guidance.h"
+#include "create/read_text_file.h"
 #include "filelist/file_list.h"
 #include "filelist/list_commands.h"
 #include "platform/console/console_ui.h"
@@ -28,10 +33,13 @@ namespace dirloom {
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] FILE...\n"
-    "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force]\n"
+    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] [--expand] "
+    "[--outline] FILE...\n"
+    "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force] "
+    "[--outline]\n"
     "Creates every folder that the folder-list FILEs name, one path per line, missing\n"
-    "parents first, reading all files before creating anything.\n"
+    "parents first, reading all files before creating anything. A FILE - is standard\n"
+    "input.\n"
     "\n"
     "A FILE that is a folder stands for every file in it and in all folders below it,\n"
     "its own files first, then level by level; names starting with \"~\" are left out,\n"
@@ -46,6 +54,14 @@ constexpr char kUsage[] =
     "                 is EXT, in any case (* takes every file)\n"
     "  --list-files   print the folder-list files that the FILEs stand for, one per\n"
     "                 line, and stop without reading them\n"
+    "  --expand       lines may hold brace patterns, each standing for several folders:\n"
+    "                 {Maths,English} alternatives, {1..12} ranges, {001..120} padded,\n"
+    "                 {0..100..10} steps, {a..f} letters; a group that is none of these\n"
+    "                 stays as written; a list of more than 1,000,000 folders is refused\n"
+    "  --outline      the lists are outlines: the first line is the root (a full path),\n"
+    "                 each later line one folder name, indented below its parent by\n"
+    "                 spaces or tabs, drawn as tree diagrams draw it, or by Markdown\n"
+    "                 bullets (- * +)\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -57,6 +73,8 @@ constexpr char kUsage[] =
     "  --output FILE  write the list to FILE instead\n"
     "  --force        replace FILE when it exists\n"
     "  --all          enter hidden folders too\n"
+    "  --outline      write an outline instead: the root, then one name a line, two\n"
+    "                 spaces a level, as --outline reads it\n"
     "A folder whose name the list cannot carry as it is (? < > ' \" \\, a line break, a\n"
     "trailing space; for Windows paths also : * | control characters, a trailing dot,\n"
     "device names, names that differ only in case) is left out with what it holds and\n"
@@ -64,25 +82,49 @@ constexpr char kUsage[] =
     "\n"
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
     "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
-    "is not a folder list (nothing was created); 64 wrong usage. With --list-files: 0,\n"
-    "or 1 when a FILE is not there or a folder could not be listed. With --capture: 0;\n"
-    "1 some folders are left out or could not be listed, or FILE could not be written;\n"
-    "64 nothing was done (also when FILE exists and --force was not given). --dry-run\n"
-    "exits as the run would.\n";
+    "is not a folder list, or with --expand or --outline a line is wrongly written (it is\n"
+    "named; nothing was created); 64 wrong usage. With --list-files: 0, or 1 when a FILE\n"
+    "is not there or a folder could not be listed. With --capture: 0; 1 some folders are\n"
+    "left out or could not be listed, or FILE could not be written; 64 nothing was done\n"
+    "(also when FILE exists and --force was not given). --dry-run exits as the run would.\n";
 
+// What the FILE arguments stand for, as the window would gather them.
+// The FILE that names standard input.
+constexpr char16_t kStandardInput[] = u"-";
+
+struct FileArguments {
+  std::optional<Text> extension;  // --ext EXT
+  std::vector<Text> files;
+};
+
+// The commands dirloom-cli runs, each described by its arguments.
+struct CreateCommand {
+  FileArguments arguments;
+  bool dry_run = false;
+  PathResolver resolver;
+  ListShape shape;
+};
+struct ListFilesCommand {
+  FileArguments arguments;
+};
+// --help and --version: a text for standard output.
+struct ShowText {
+  std::string text;
+};
+struct WrongUsage {
+  std::string reason;
+};
+using Command = std::variant<CreateCommand, ListFilesCommand, CaptureOptions, ShowText, WrongUsage>;
+
+// Every option as given, before they are checked against each other.
 struct Options {
   bool dry_run = false;
   bool list_files = false;
-  std::optional<Text> extension;
+  ListShape shape;
+  FileArguments arguments;
   PathResolver resolver;
-  std::vector<Text> files;
   CaptureOptions capture;
 };
-
-int UsageError(std::ostream& err, const std::string& reason) {
-  err << "dirloom-cli: " << reason << "\nTry 'dirloom-cli --help' for more information.\n";
-  return kExitUsage;
-}
 
 // Parses --drive's value; returns an error text, empty when it is good.
 std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* resolver) {
@@ -154,10 +196,14 @@ class PrintedList : public FileList {
 // Folder"; anything else as given, so the creation run reports what cannot be read.
 // Returns the number of error reports shown. With `missing_to`, an argument that is not
 // there is named on it with the system's reason instead, and counted, not listed.
-int GatherFileList(const Options& options, ListCommandContext& context,
+int GatherFileList(const FileArguments& arguments, ListCommandContext& context,
                    std::ostream* missing_to = nullptr) {
   int reports = 0;
-  for (const Text& argument : options.files) {
+  for (const Text& argument : arguments.files) {
+    if (argument == kStandardInput) {
+      context.list.Append(argument);
+      continue;
+    }
     Text path = argument;
     if (IsFolder(context.fs, path)) path = TrimClosingSeparators(path);
     bool folder = false;
@@ -172,8 +218,8 @@ int GatherFileList(const Options& options, ListCommandContext& context,
       ++reports;
     } else if (!folder) {
       context.list.Append(argument);
-    } else if (options.extension) {
-      reports += AddFolderFiles(context, path, *options.extension);
+    } else if (arguments.extension) {
+      reports += AddFolderFiles(context, path, *arguments.extension);
     } else {
       reports += DropPaths(context, {path});
     }
@@ -181,41 +227,51 @@ int GatherFileList(const Options& options, ListCommandContext& context,
   return reports;
 }
 
+// The text of standard input, as ReadTextFile reads a file's.
+Text ReadStandardInput(std::istream* input) {
+  std::string bytes;
+  if (input != nullptr) bytes.assign(std::istreambuf_iterator<char>(*input), {});
+  return bytes.empty() ? Text(kEmptyFileText) : DecodeListBytes(bytes);
+}
+
+// How the messages of dirloom-cli name a listed file.
+std::string FileName(const Text& file) {
+  return file == kStandardInput ? std::string("standard input") : ToUtf8(file);
+}
+
 // Which file stopped the run, in the form scripts and people grep for.
 std::string WrongListFileLine(const WrongListFile& file) {
-  return "dirloom-cli: " + ToUtf8(file.path) + ": not a folder list: its first line is \"" +
+  return "dirloom-cli: " + FileName(file.path) + ": not a folder list: its first line is \"" +
          ToUtf8(Shortened(file.first_line)) + "\"\n";
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
-           std::ostream& err, const CliConsole& console) {
-  Options options;
+// Reads the options in order; the first that is wrong makes the command a WrongUsage.
+std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSystem& fs,
+                                    Options& options) {
   options.resolver.SetUnmappedDriveHint(
       [](char letter) { return std::string("map it with --drive ") + letter + "=DIR"; });
   bool options_done = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (options_done || arg.empty() || arg[0] != '-' || arg == "-") {
-      options.files.push_back(FromUtf8(arg));
+      options.arguments.files.push_back(FromUtf8(arg));
     } else if (arg == "--") {
       options_done = true;
     } else if (arg == "--help" || arg == "-h") {
-      out << kUsage;
-      return 0;
+      return ShowText{kUsage};
     } else if (arg == "--version") {
-      out << "dirloom-cli " << DIRLOOM_VERSION << "\n";
-      return 0;
+      return ShowText{std::string("dirloom-cli ") + DIRLOOM_VERSION + "\n"};
     } else if (arg == "--dry-run") {
       options.dry_run = true;
     } else if (arg == "--list-files") {
       options.list_files = true;
+    } else if (arg == "--expand" || arg == "--outline") {
+      (arg == "--expand" ? options.shape.expand : options.shape.outline) = true;
     } else if (IsOption(arg, "--capture") || IsOption(arg, "--as") || IsOption(arg, "--output")) {
       const std::string name = arg.substr(0, arg.find('='));
       std::string value;
       const std::string problem = OptionValue(args, &i, name, &value);
-      if (!problem.empty() || value.empty()) return UsageError(err, name + " needs a value");
+      if (!problem.empty() || value.empty()) return WrongUsage{name + " needs a value"};
       auto& field = name == "--capture" ? options.capture.folder
                     : name == "--as"    ? options.capture.root
                                         : options.capture.output;
@@ -227,46 +283,68 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
     } else if (IsOption(arg, "--ext")) {
       std::string value;
       const std::string problem = OptionValue(args, &i, "--ext", &value);
-      if (!problem.empty()) return UsageError(err, problem + " EXT");
-      if (value.empty()) return UsageError(err, "--ext needs an extension, such as txt or *");
-      options.extension = FromUtf8(value);
+      if (!problem.empty()) return WrongUsage{problem + " EXT"};
+      if (value.empty()) return WrongUsage{"--ext needs an extension, such as txt or *"};
+      options.arguments.extension = FromUtf8(value);
     } else if (IsOption(arg, "--drive")) {
       std::string value;
       std::string problem = OptionValue(args, &i, "--drive", &value);
-      if (!problem.empty()) return UsageError(err, problem + " X=DIR");
+      if (!problem.empty()) return WrongUsage{problem + " X=DIR"};
       problem = AddDrive(value, fs, &options.resolver);
-      if (!problem.empty()) return UsageError(err, problem);
+      if (!problem.empty()) return WrongUsage{problem};
     } else {
-      return UsageError(err, "unknown option " + arg);
+      return WrongUsage{"unknown option " + arg};
     }
   }
+  return std::nullopt;
+}
+
+// The command the arguments describe, once the options are checked against each other.
+Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
+  Options options;
+  if (std::optional<Command> early = ParseOptions(args, fs, options)) return *std::move(early);
   const CaptureOptions& capture = options.capture;
   if (capture.folder) {
-    if (!options.files.empty() || options.dry_run || options.list_files || options.extension ||
-        options.resolver.HasDrives()) {
-      return UsageError(err, "--capture takes no FILE and none of the creation's options");
+    if (!options.arguments.files.empty() || options.dry_run || options.list_files ||
+        options.arguments.extension || options.resolver.HasDrives() || options.shape.expand) {
+      return WrongUsage{"--capture takes no FILE and none of the creation's options"};
     }
-    return RunCapture(capture, fs, out, err);
+    CaptureOptions outlined = capture;
+    outlined.outline = options.shape.outline;
+    return outlined;
   }
   if (capture.root || capture.output || capture.utf16 || capture.hidden || capture.force) {
-    return UsageError(err, "--as, --output, --utf16, --all and --force go with --capture");
+    return WrongUsage{"--as, --output, --utf16, --all and --force go with --capture"};
   }
-  if (options.files.empty()) return UsageError(err, "no FILE given");
+  if (options.arguments.files.empty()) return WrongUsage{"no FILE given"};
+  if (options.list_files) return ListFilesCommand{std::move(options.arguments)};
+  return CreateCommand{std::move(options.arguments), options.dry_run, std::move(options.resolver),
+                       options.shape};
+}
 
-  // A dry run's standard output is the list of folders alone, for scripts.
-  ConsoleUi ui(options.dry_run ? err : out, err);
+// Prints the list files the arguments stand for, each as soon as it is found.
+int RunListFiles(const ListFilesCommand& command, FileSystem& fs, std::ostream& out,
+                 std::ostream& err) {
+  ConsoleUi ui(out, err);
   NoShell shell;
   NoSettings settings;
-  if (options.list_files) {
-    PrintedList printed(out);
-    ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
-    const int gathering_reports = GatherFileList(options, list_context, &err);
-    out.flush();
-    return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
-  }
+  PrintedList printed(out);
+  ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
+  const int gathering_reports = GatherFileList(command.arguments, list_context, &err);
+  out.flush();
+  return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
+}
+
+// Creates the folders of the lists the arguments stand for, or with --dry-run prints them.
+int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, std::ostream& err,
+              const CliConsole& console) {
+  // A dry run's standard output is the list of folders alone, for scripts.
+  ConsoleUi ui(command.dry_run ? err : out, err);
+  NoShell shell;
+  NoSettings settings;
   MemoryFileList list;
   ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
-  const int gathering_reports = GatherFileList(options, list_context);
+  const int gathering_reports = GatherFileList(command.arguments, list_context);
 
   std::string line;  // one buffer for every folder printed
   DryRunFileSystem dry_run(fs, [&out, &line](const Text& folder) {
@@ -274,22 +352,57 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& o
     line.push_back('\n');
     out << line;
   });
-  FileSystem& target = options.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
-  CreationContext context{target, options.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  FileSystem& target = command.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
+  CreationContext context{target, command.resolver, ui, shell, HelpPagePath(ProgramFolder())};
   context.closing.whole = true;  // a script needs every failed folder, not the first 20
   // Only a real run on a terminal shows how far it has come: a dry run's folder list may
   // be on the same terminal.
   std::optional<ProgressLine> progress;
-  if (console.error_is_terminal && !options.dry_run) {
+  if (console.error_is_terminal && !command.dry_run) {
     context.progress = &progress.emplace(err, console.now);
   }
+  context.shape = command.shape;
+  std::optional<Text> input;  // read once, however often "-" is named
+  context.read_list = [&](const Text& entry) {
+    if (entry != kStandardInput) return ReadTextFile(target, entry);
+    if (!input) input = ReadStandardInput(console.input);
+    return *input;
+  };
   const CreationRunResult result = RunCreation(list.entries(), context);
+  if (const std::optional<ListFault>& fault = result.list_fault) {
+    err << "dirloom-cli: " << FileName(fault->file) << ": line " << fault->line << ": "
+        << fault->reason << "; nothing was created\n";
+    return kExitWrongFormat;
+  }
   if (result.wrong_file) err << WrongListFileLine(*result.wrong_file);
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
     return kExitSomeFailed;
   }
   return kExitAllFolders;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
+           std::ostream& err, const CliConsole& console) {
+  const Command command = ParseCommand(args, fs);
+  if (const auto* create = std::get_if<CreateCommand>(&command)) {
+    return RunCreate(*create, fs, out, err, console);
+  }
+  if (const auto* list_files = std::get_if<ListFilesCommand>(&command)) {
+    return RunListFiles(*list_files, fs, out, err);
+  }
+  if (const auto* capture = std::get_if<CaptureOptions>(&command)) {
+    return RunCapture(*capture, fs, out, err);
+  }
+  if (const auto* shown = std::get_if<ShowText>(&command)) {
+    out << shown->text;
+    return 0;
+  }
+  err << "dirloom-cli: " << std::get<WrongUsage>(command).reason
+      << "\nTry 'dirloom-cli --help' for more information.\n";
+  return kExitUsage;
 }
 
 }  // namespace dirloom

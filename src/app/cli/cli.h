@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,10 +20,11 @@ inline constexpr int kExitUsage = 64;
 struct CliConsole {
   bool error_is_terminal = false;  // a progress line may be shown there
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+  std::istream* input = nullptr;  // standard input, which the FILE "-" names; none when not set
 };
 
-// dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] FILE...
-// A FILE that is a folder stands for the files of its tree.
+// dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] [--expand] [--outline]
+// FILE... A FILE that is a folder stands for the files of its tree; "-" is standard input.
 // Returns the process's exit status.
 int RunCli(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
            std::ostream& err, const CliConsole& console = {});

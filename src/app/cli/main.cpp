@@ -42,9 +42,12 @@ int wmain(int argc, wchar_t** argv) {
   const Utf8Console console;
   // A captured list goes out byte for byte: text mode would make its CR LF CR CR LF.
   if (dirloom::IsCapture(args)) _setmode(_fileno(stdout), _O_BINARY);
+  // A list on standard input is read byte for byte, as a list file is.
+  _setmode(_fileno(stdin), _O_BINARY);
   std::ios::sync_with_stdio(false);
   dirloom::NativeFileSystem fs;
   dirloom::CliConsole where;
+  where.input = &std::cin;
   DWORD mode = 0;
   where.error_is_terminal = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
   const int status = dirloom::RunCli(args, fs, std::cout, std::cerr, where);
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
   dirloom::NativeFileSystem fs;
   dirloom::CliConsole where;
   where.error_is_terminal = isatty(STDERR_FILENO) != 0;
+  where.input = &std::cin;
   return dirloom::RunCli(args, fs, std::cout, std::cerr, where);
 }
 
