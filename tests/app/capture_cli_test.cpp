@@ -170,9 +170,9 @@ TEST(CaptureCliTest, OutputFormatsAndNoFileReplacedUnasked) {
   EXPECT_EQ(fs.ReadBytes(list), "keep");
   EXPECT_EQ(captured({"--as", "C:\\c", "--output", ToUtf8(list), "--force"}).status, 0);
   EXPECT_EQ(fs.ReadBytes(list), windows_list);
-  EXPECT_EQ(captured({"--as", "relative"}).status, kExitUsage);
-  EXPECT_EQ(captured({"a-file.txt"}).status, kExitUsage);
-  EXPECT_EQ(Cli({"--as", "C:\\x", "a-file.txt"}).status, kExitUsage);
+  for (const char* root : {"relative", "C:x"}) {
+    EXPECT_EQ(captured({"--as", root}).status, kExitUsage) << root;
+  }
 }
 
 }  // namespace

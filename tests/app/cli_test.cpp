@@ -169,27 +169,52 @@ TEST_F(CliTest, AWronglyWrittenListIsNamedWithItsLine) {
   EXPECT_TRUE(std::filesystem::is_empty(drive_.path()));
 }
 
-TEST_F(CliTest, UsageErrors) {
+// Every option alone and in the pairs that are refused, with its exit status.
+TEST_F(CliTest, OptionCombinations) {
+  const std::string list = List("l.txt", "C:\\x\n");
+  const std::string dir = lists_.path().string();
   struct Case {
     std::vector<std::string> args;
-    const char* reason;
+    int status;
+    const char* says;  // on standard error
   };
   const Case cases[] = {
-      {{}, "no FILE given"},
-      {{"--dry-run"}, "no FILE given"},
-      {{"--frobnicate", "x"}, "unknown option --frobnicate"},
-      {{"--drive"}, "--drive needs a value"},
-      {{"--drive", "CC=/tmp", "x"}, "--drive takes X=DIR"},
-      {{"--drive", "C=/no/such/folder", "x"}, "/no/such/folder is not a folder ("},
-      {{"--drive", "C=" + List("file", "x"), "x"}, "is not a folder"},
-      {{"--ext"}, "--ext needs a value"},
-      {{"--ext=", "x"}, "--ext needs an extension"},
-      {{"--capture", ".", "--expand"}, "--capture takes no FILE and none of the creation's"},
+      {{}, kExitUsage, "no FILE given"},
+      {{"--dry-run"}, kExitUsage, "no FILE given"},
+      {{"--frobnicate", "x"}, kExitUsage, "unknown option --frobnicate"},
+      {{"-x", "x"}, kExitUsage, "unknown option -x"},
+      {{"--drive"}, kExitUsage, "--drive needs a value"},
+      {{"--drive", "CC=/tmp", "x"}, kExitUsage, "--drive takes X=DIR"},
+      {{"--drive", "C=", "x"}, kExitUsage, "--drive takes X=DIR"},
+      {{"--drive", "C=/no/such/folder", "x"}, kExitUsage, "/no/such/folder is not a folder ("},
+      {{"--drive", "C=" + List("file", "x"), "x"}, kExitUsage, "is not a folder"},
+      {{"--ext"}, kExitUsage, "--ext needs a value"},
+      {{"--ext=", "x"}, kExitUsage, "--ext needs an extension"},
+      {{"--capture"}, kExitUsage, "--capture needs a value"},
+      {{"--capture="}, kExitUsage, "--capture needs a value"},
+      {{"--capture", dir, list}, kExitUsage, "--capture takes no FILE"},
+      {{"--capture", dir, "--dry-run"}, kExitUsage, "--capture takes no FILE"},
+      {{"--capture", dir, "--list-files"}, kExitUsage, "--capture takes no FILE"},
+      {{"--capture", dir, "--ext", "txt"}, kExitUsage, "--capture takes no FILE"},
+      {{"--capture", dir, "--drive", Drive()}, kExitUsage, "--capture takes no FILE"},
+      {{"--capture", dir, "--expand"}, kExitUsage, "--capture takes no FILE"},
+      {{"--as", "C:\\x", list}, kExitUsage, "go with --capture"},
+      {{"--output", "o.txt", list}, kExitUsage, "go with --capture"},
+      {{"--utf16", list}, kExitUsage, "go with --capture"},
+      {{"--all", list}, kExitUsage, "go with --capture"},
+      {{"--force", list}, kExitUsage, "go with --capture"},
+      {{"--dry-run", "--drive", Drive(), list}, kExitAllFolders, "Done."},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Run(c.args), kExitUsage) << c.reason;
-    EXPECT_NE(err_.str().find(c.reason), std::string::npos) << err_.str();
+    std::string args;
+    for (const std::string& arg : c.args) args += arg + " ";
+    EXPECT_EQ(Run(c.args), c.status) << args;
+    EXPECT_NE(err_.str().find(c.says), std::string::npos) << args << ": " << err_.str();
   }
+  EXPECT_FALSE(IsFolder(drive_ / "x"));
+  // A bare "-" is no option: it is standard input.
+  EXPECT_EQ(Run({"--drive", Drive(), "-"}, "C:\\from-input\n"), kExitAllFolders);
+  EXPECT_TRUE(IsFolder(drive_ / "from-input"));
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out_.str().find("Usage: dirloom-cli"), std::string::npos);
   EXPECT_NE(out_.str().find("--list-files"), std::string::npos);
@@ -246,11 +271,15 @@ TEST_F(CliTest, AFolderArgumentFeedsTheCreationRun) {
 #ifndef _WIN32
 TEST_F(CliTest, AFolderThatCannotBeListedIsReportedAndTheExitSaysSo) {
   if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every folder";
-  lists_.Write("tree/a.txt", "x");
+  lists_.Write("tree/a.txt", "C:\\made\n");
   lists_.MakeFolder("tree/locked");
   ASSERT_EQ(chmod((lists_ / "tree/locked").c_str(), 0), 0);
   EXPECT_EQ(Run({"--list-files", (lists_ / "tree").string()}), kExitSomeFailed);
   EXPECT_EQ(out_.str(), Native("tree/a.txt") + "\n");
+  EXPECT_NE(err_.str().find("1 folder could not be listed and was skipped:"), std::string::npos);
+  // A creation run makes what it could read, and its exit says that some was skipped.
+  EXPECT_EQ(Run({"--drive", Drive(), (lists_ / "tree").string()}), kExitSomeFailed);
+  EXPECT_TRUE(IsFolder(drive_ / "made"));
   EXPECT_NE(err_.str().find("1 folder could not be listed and was skipped:"), std::string::npos);
 }
 #endif
@@ -283,6 +312,12 @@ TEST(ProgressLineTest, AppearsAfterASecondChangesAtMostTenTimesASecondAndIsErase
   const size_t before = terminal.str().size();
   line.Finish();
   EXPECT_EQ(terminal.str().substr(before), "\r" + std::string(28, ' ') + "\r");
+  // A line never shown leaves the terminal as it is.
+  std::ostringstream untouched;
+  ProgressLine quiet(untouched, [&now] { return now; });
+  quiet.Update(1, 2);
+  quiet.Finish();
+  EXPECT_EQ(untouched.str(), "");
 }
 
 TEST_F(CliTest, ProgressIsShownOnlyWhenStandardErrorIsATerminal) {
@@ -302,6 +337,11 @@ TEST_F(CliTest, ProgressIsShownOnlyWhenStandardErrorIsATerminal) {
       EXPECT_EQ(err_.str(), "");
     }
   }
+  // A dry run's folders may be on that terminal: no progress line comes between them.
+  err_.str({});
+  EXPECT_EQ(RunCli({"--dry-run", "--drive", Drive(), list}, fs_, out_, err_, console),
+            kExitAllFolders);
+  EXPECT_EQ(err_.str(), "Done.\n");
 }
 
 TEST_F(CliTest, DoubleDashEndsOptions) {

@@ -204,27 +204,33 @@ TEST_F(LimitsTest, TextNoNameCanHoldIsReportedNotCreated) {
   }
 }
 
+// A path past 300 units is shown by its first 200 and last 80, never by half of a pair.
 TEST(DoneMessageLimitsTest, LongPathsAreShownByTheirEnds) {
-  const Text path = u"C:\\" + Text(1000, u'x') + u"\\end";
-  const Text message = DoneMessage({{path, "File name too long"}});
-  EXPECT_LT(message.size(), 400u);
-  EXPECT_NE(message.find(u"\rC:\\xxx"), Text::npos);
-  EXPECT_NE(message.find(u"x\\end (File name too long)"), Text::npos);
-
-  // Cut anywhere in a run of pairs, no half of a pair may be left alone.
-  for (const Text& start : {Text(u"C:"), Text(u"C:\\")}) {
-    Text pairs = start;
-    for (int i = 0; i < 500; ++i) pairs += kHigh + kLow;
-    const Text shown = DoneMessage({{pairs, "r"}});
-    for (size_t i = 0; i < shown.size(); ++i) {
-      const bool high = shown[i] == kHigh[0], low = shown[i] == kLow[0];
-      if (high) {
-        EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1] == kLow[0]) << i;
-      }
-      if (low) {
-        EXPECT_TRUE(i > 0 && shown[i - 1] == kHigh[0]) << i;
-      }
-    }
+  const auto with_pair = [](size_t units, size_t at) {
+    Text text(units, u'x');
+    if (at < units - 1) text[at] = kHigh[0], text[at + 1] = kLow[0];
+    return text;
+  };
+  const size_t none = Text::npos;
+  struct Case {
+    size_t units;
+    size_t pair_at;
+    size_t head;  // units shown before the ellipsis; all of them when there is none
+    size_t tail;
+  };
+  const Case cases[] = {
+      {299, none, 299, 0}, {300, none, 300, 0}, {301, none, 200, 80}, {300, 298, 300, 0},
+      {301, 199, 199, 80}, {301, 198, 200, 80}, {301, 200, 200, 80},  {301, 220, 200, 79},
+      {301, 221, 200, 80}, {301, 219, 200, 80}, {1000, 919, 200, 79}, {1000, 199, 199, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.units << " units, pair at " << c.pair_at);
+    const Text path = with_pair(c.units, c.pair_at);
+    // Appended piece by piece: "literal + text" trips a false overlap warning of g++ 12.
+    Text expected = u"Done.\r\r1 folder could not be created:\r";
+    expected.append(path, 0, c.head);
+    if (c.tail > 0) expected.append(u"\u2026").append(path, path.size() - c.tail);
+    EXPECT_EQ(DoneMessage({{path, "r"}}), expected.append(u" (r)"));
   }
 }
 

@@ -27,6 +27,8 @@ TEST(PathResolverTest, ListPathsBecomeHostPaths) {
       {u"C:testnew", PathResolver::Status::kOk, u"/srv/c/testnew"},
       {u"C:\\a\\..\\..\\..\\etc", PathResolver::Status::kOk, u"/srv/c/etc"},  // stays on the drive
       {u"C:\\a\\.\\b\\", PathResolver::Status::kOk, u"/srv/c/a/b"},
+      {u"C:\\a\\b\\", PathResolver::Status::kOk, u"/srv/c/a/b"},  // no closing separator
+      {u"rel/x/", PathResolver::Status::kOk, u"/home/ann/rel/x"},
       {u"D:\\a", PathResolver::Status::kUnmappedDrive, u""},
       {u"C:\\b\\a\\..", PathResolver::Status::kOk, u"/srv/c/b"},
       {u"\\tmp\\x", PathResolver::Status::kOk, u"/tmp/x"},

@@ -133,6 +133,10 @@ TEST_F(FileSystemTest, ListingWithoutWildcardNamesOneEntry) {
 #endif
   EXPECT_TRUE(ListedNames(fs_, dir_.Native("missing"), kListFolders).empty());
   EXPECT_TRUE(ListedNames(fs_, dir_.Native("missing/*.*"), kListFolders).empty());
+  // Under a file there is nothing to list, as under a missing folder.
+  dir_.Write("file", "x");
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("file/*"), kListFolders | kListHidden).empty());
+  EXPECT_TRUE(ListedNames(fs_, dir_.Native("file/x"), kListFolders).empty());
 }
 
 #ifndef _WIN32

@@ -5,11 +5,34 @@
 namespace dirloom {
 namespace {
 
-TEST(TextTest, Utf8RoundTripKeepsEveryPlane) {
-  const Text text = u"Caf\u00e9 \u65e5\u672c \U0001F4C1 end";
-  EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
-  EXPECT_EQ(ToUtf8(u"\u00e9"), "\xC3\xA9");
-  EXPECT_EQ(ToUtf8(u"\U0001F4C1"), "\xF0\x9F\x93\x81");
+// Every length's first and last code point, both ways.
+TEST(TextTest, Utf8AtEveryLengthBoundary) {
+  struct Case {
+    Text text;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {u"\u007f", "\x7F"},
+      {u"\u0080", "\xC2\x80"},
+      {u"\u07ff", "\xDF\xBF"},
+      {u"\u0800", "\xE0\xA0\x80"},
+      {u"\ud7ff", "\xED\x9F\xBF"},
+      {u"\ue000", "\xEE\x80\x80"},
+      {u"\uffff", "\xEF\xBF\xBF"},
+      {u"\U00010000", "\xF0\x90\x80\x80"},
+      {u"\U0001F4C1", "\xF0\x9F\x93\x81"},
+      {u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+      {u"Caf\u00e9 \u65e5 \U0001F4C1 end", "Caf\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x93\x81 end"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUtf8(c.text), c.bytes) << c.bytes;
+    EXPECT_EQ(FromUtf8(c.bytes), c.text) << c.bytes;
+    EXPECT_TRUE(IsValidUtf8(c.bytes)) << c.bytes;
+  }
+  // A lone surrogate cannot be written as UTF-8.
+  for (const char16_t lone : {0xD800, 0xDBFF, 0xDC00, 0xDFFF}) {
+    EXPECT_EQ(ToUtf8(Text(1, lone) + u"x"), "\xEF\xBF\xBDx") << int{lone};
+  }
 }
 
 TEST(TextTest, MalformedInputBecomesReplacementCharacters) {
@@ -21,10 +44,20 @@ TEST(TextTest, MalformedInputBecomesReplacementCharacters) {
       {"a\xFF"
        "b",
        u"a\uFFFDb"},
+      {"\x80", u"\uFFFD"},                                // a continuation alone
       {"\xC3", u"\uFFFD"},                                // cut short
+      {"\xE2\x82", u"\uFFFD\uFFFD"},                      // cut short
+      {"\xF0\x9F\x93", u"\uFFFD\uFFFD\uFFFD"},            // cut short
+      {"\xC3\xC3", u"\uFFFD\uFFFD"},                      // no continuation
+      {"\xC3(", u"\uFFFD("},                              // no continuation
       {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong "/"
+      {"\xC1\xBF", u"\uFFFD\uFFFD"},                      // overlong
+      {"\xE0\x9F\xBF", u"\uFFFD\uFFFD\uFFFD"},            // overlong U+07FF
+      {"\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong U+FFFF
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
+      {"\xED\xBF\xBF", u"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"\xF5\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FromUtf8(c.bytes), c.expected) << c.bytes;
@@ -44,13 +77,19 @@ TEST(TextTest, MalformedInputBecomesReplacementCharacters) {
   EXPECT_EQ(text, u"ascii");
   ToUtf8(u"x", &bytes);
   EXPECT_EQ(bytes, "x");
-  EXPECT_TRUE(IsValidUtf8("plain \xC3\xA9 \xF0\x9F\x93\x81"));
-  // A lone surrogate cannot be written as UTF-8.
-  EXPECT_EQ(ToUtf8(Text(1, char16_t{0xD800}) + u"x"), "\xEF\xBF\xBDx");
 }
 
 TEST(TextTest, Windows1252MapsTheHighRange) {
-  EXPECT_EQ(DecodeWindows1252("\x80\x93\x94\xE9\xFF"), u"\u20ac\u201c\u201d\u00e9\u00ff");
+  const Text high =
+      u"\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d"
+      u"\u017d\u008f\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a"
+      u"\u0153\u009d\u017e\u0178";
+  for (int byte = 0x80; byte <= 0x9F; ++byte) {
+    EXPECT_EQ(DecodeWindows1252(std::string(1, static_cast<char>(byte))),
+              Text(1, high[byte - 0x80]))
+        << byte;
+  }
+  EXPECT_EQ(DecodeWindows1252("\x7F\xA0\xE9\xFF"), u"\u007f\u00a0\u00e9\u00ff");
   EXPECT_EQ(DecodeWindows1252(std::string("a\0b", 3)), Text(u"a\0b", 3));
 }
 

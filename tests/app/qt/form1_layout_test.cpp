@@ -51,6 +51,11 @@ class Form1LayoutTest : public QObject {
       QCOMPARE(widget->parentWidget(), Control(form, control.parent));
     }
     QCOMPARE(form.Text2->parentWidget(), form.Frame6);
+    // The conversion itself, against pixels worked out by hand at the offscreen 96 dpi
+    // (15 twips to the pixel): checked only through Px, a wrong scale would pass.
+    QCOMPARE(ScreenDpi(), 96.0);
+    QCOMPARE(form.Frame6->geometry(), QRect(8, 236, 520, 89));
+    QCOMPARE(form.Text2->geometry(), QRect(16, 20, 488, 57));
     // The client area, fixed.
     QCOMPARE(form.size(), QSize(Px(layout.client.width), Px(layout.client.height)));
     QCOMPARE(form.minimumSize(), form.maximumSize());
