@@ -13,48 +13,6 @@
 #include "platform/native_path.h"
 
 namespace dirloom {
-namespace {
-
-// A failed path or reason longer than this is shown by its two ends: a line of a megabyte
-// would make a message no window can lay out or show.
-constexpr size_t kMaxShownLength = 300;
-constexpr size_t kShownHead = 200;
-constexpr size_t kShownTail = 80;
-
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-Text Shortened(Text text) {
-  if (text.size() <= kMaxShownLength) return text;
-  size_t head = kShownHead;
-  if (IsLowSurrogate(text[head])) --head;  // keep a pair whole
-  size_t tail = text.size() - kShownTail;
-  if (IsLowSurrogate(text[tail])) ++tail;
-  return text.substr(0, head) + u"\u2026" + text.substr(tail);
-}
-
-}  // namespace
-
-Text DoneMessage(const std::vector<FolderFailure>& failures) {
-  Text message = u"Done.";
-  if (failures.empty()) return message;
-  // Appended piece by piece: building "literal + text" temporaries trips a false
-  // overlap warning of g++ 12 in optimised builds.
-  message.append(u"\r\r").append(ToText(static_cast<long long>(failures.size())));
-  message.append(failures.size() == 1 ? u" folder could not be created:"
-                                      : u" folders could not be created:");
-  const size_t listed = std::min(failures.size(), kMaxListedFailures);
-  for (size_t i = 0; i < listed; ++i) {
-    const Text& path = failures[i].path;
-    message.append(u"\r").append(path.empty() ? Text(u"(empty path)") : Shortened(path));
-    message.append(u" (").append(Shortened(FromUtf8(failures[i].reason))).append(u")");
-  }
-  if (failures.size() > listed) {
-    message.append(u"\rand ")
-        .append(ToText(static_cast<long long>(failures.size() - listed)))
-        .append(u" more.");
-  }
-  return message;
-}
 
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context) {
   StepRunner steps(context.ui, u"PushButton2_Click");
@@ -68,7 +26,10 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
     const bool read = steps.Run(112, [&] {
       text = context.read_list ? context.read_list(entry) : ReadTextFile(context.fs, entry);
     });
-    if (!read) continue;
+    if (!read) {
+      result.unread_files.push_back(entry);
+      continue;
+    }
     if (!context.shape.plain()) {
       // Written out one path a line, so that from here on it is read as any list is.
       ShapedList shaped = ShapeList(std::move(text), context.shape);
@@ -79,7 +40,8 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
       }
       text = std::move(shaped.text);
     }
-    switch (CollectPaths(std::move(text), &collected)) {
+    Text first_line;
+    switch (CollectPaths(std::move(text), &collected, &first_line)) {
       case FirstLine::kPasses:
         break;
       case FirstLine::kMissing:
@@ -87,9 +49,11 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
                      u"Subscript out of range: there is no first line to check, because "
                      u"the file was not found:\r\n" +
                          entry);
+        result.unread_files.push_back(entry);
         break;
       case FirstLine::kFails:
-        ShowFormatGuidance(context.ui, context.shell, context.help_address);
+        result.wrong_file = WrongListFile{entry, std::move(first_line)};
+        ShowFormatGuidance(context.ui, context.shell, context.help_address, &*result.wrong_file);
         result.stopped_by_guidance = true;
         result.error_reports = steps.reports();
         return result;
@@ -153,7 +117,8 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   if (context.progress != nullptr) context.progress->Finish();
 
   if (entries.empty()) context.ui.MessageBox(u"No files added.", kStyleOk);
-  context.ui.MessageBox(DoneMessage(result.failures), kStyleOk);
+  context.ui.MessageBox(DoneMessage(result.failures, result.unread_files, context.closing),
+                        kStyleOk);
   result.error_reports = steps.reports();
   return result;
 }

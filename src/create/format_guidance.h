@@ -6,11 +6,22 @@
 
 namespace dirloom {
 
+// A listed file whose first line is not a full path.
+struct WrongListFile {
+  Text path;        // as listed
+  Text first_line;  // as read, without its line end
+};
+
 // The guidance on what a folder-list file must look like.
 Text FormatGuidanceText();
 
+// What the guidance adds when a run met `file`: which file it is and its first line (by
+// its two ends when long), so that it can be found among thousands.
+Text WrongListFileNote(const WrongListFile& file);
+
 // The help command: shows the guidance, then offers to open the help page at
-// `help_address`.
-void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address);
+// `help_address`. From a run, `wrong` names the file that stopped it.
+void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address,
+                        const WrongListFile* wrong = nullptr);
 
 }  // namespace dirloom

@@ -49,7 +49,9 @@ Outcome Failed(std::string reason, std::string reason_below) {
   return {kFailed, nullptr, std::move(reason), std::move(reason_below)};
 }
 
-std::string FileInTheWay(const Text& folder) { return "a file is in the way: " + ToUtf8(folder); }
+std::string FileInTheWay(const Text& folder) {
+  return std::string(kFileInTheWay) + ": " + ToUtf8(folder);
+}
 
 // Why a folder that could not be made keeps the folders below it from being made.
 std::string BlockedBy(const Text& folder, const CreateOutcome& outcome) {

@@ -40,7 +40,7 @@ void PushButton4Click(ListCommandContext& context) {
     if (!HasBadFileName(context.fs, path)) {
       steps.Run(120, [&] { context.list.Append(path); });
     } else {
-      steps.Run(122, [&] { ShowRefusal(context.ui, path); });
+      steps.Run(122, [&] { ShowRefusal(context.ui, path, context.fs.StatError(path)); });
     }
     return;
   }
@@ -53,7 +53,7 @@ void PushButton4Click(ListCommandContext& context) {
     if (!HasBadFileName(context.fs, path)) {
       steps.Run(138, [&] { context.list.Append(path); });
     } else {
-      steps.Run(140, [&] { ShowRefusal(context.ui, path); });
+      steps.Run(140, [&] { ShowRefusal(context.ui, path, context.fs.StatError(path)); });
     }
   }
 }

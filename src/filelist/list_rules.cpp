@@ -6,11 +6,15 @@ namespace dirloom {
 
 bool HasBadFileName(FileSystem& fs, const Text& path) { return !FileExists(fs, path); }
 
-Text RefusalMessage(const Text& path) {
-  return path + u"\r\rwas not added because it has bad characters in the filename.";
+Text RefusalMessage(const Text& path, const std::string& reason) {
+  Text message = path + u"\r\rwas not added because it has bad characters in the filename.";
+  if (!reason.empty()) message.append(u"\r\rThe system says: ").append(FromUtf8(reason));
+  return message;
 }
 
-void ShowRefusal(Ui& ui, const Text& path) { ui.MessageBox(RefusalMessage(path), kStyleOk); }
+void ShowRefusal(Ui& ui, const Text& path, const std::string& reason) {
+  ui.MessageBox(RefusalMessage(path, reason), kStyleOk);
+}
 
 Text RootFix(Text path) {
 #ifdef _WIN32

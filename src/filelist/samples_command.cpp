@@ -19,7 +19,10 @@ void PushButton6Click(ListCommandContext& context) {
   Answer answer = Answer::kNo;
   steps.Run(106, [&] { answer = context.ui.MessageBox(kOpenSamplesQuestion, kStyleYesNo); });
   if (answer != Answer::kYes) return;
-  steps.Run(108, [&] { context.shell.Open(samples + kNativeSeparator, kSamplesWorkingFolder); });
+  steps.Run(108, [&] {
+    OpenOrTell(context.shell, context.ui, u"the samples folder", samples + kNativeSeparator,
+               kSamplesWorkingFolder);
+  });
 }
 
 }  // namespace dirloom

@@ -18,6 +18,9 @@ inline constexpr uint32_t kAttrArchive = 0x20;
 inline constexpr uint32_t kAttrNormal = 0x80;
 // A symbolic link or junction. Scans never enter a folder that carries it.
 inline constexpr uint32_t kAttrReparsePoint = 0x400;
+// The entry's name has no text form (bytes that are not UTF-8): the name handed out stands
+// in for it, and no path made from it reaches the entry.
+inline constexpr uint32_t kAttrNameNotText = 0x10000000;
 
 // Listing masks: plain files always come back; these bits add kinds of entry.
 inline constexpr uint32_t kListHidden = kAttrHidden;
@@ -53,6 +56,10 @@ enum class CreateStatus {
   kFailed,         // any other reason
 };
 
+// Why a folder cannot be made where something that is not a folder has its name: one
+// wording, whichever way the run comes upon it.
+inline constexpr char kFileInTheWay[] = "a file is in the way";
+
 struct CreateOutcome {
   CreateStatus status = CreateStatus::kCreated;
   std::string reason;  // the OS's words, for failures
@@ -80,6 +87,13 @@ class FileSystem {
   // Attributes and length of a file or folder (links followed; a link carries
   // kAttrReparsePoint besides its target's kind), or nothing when the query fails.
   virtual std::optional<FileStat> Stat(const Text& path) = 0;
+
+  // The system's words for why Stat(path) fails now, to tell the user; empty when it does
+  // not fail, or when this file system cannot say.
+  virtual std::string StatError(const Text& path) {
+    (void)path;
+    return {};
+  }
 
   // Lists `path`, which may end in a wildcard pattern ("dir/*.txt"); a path ending in a
   // separator lists everything in that folder; a path without wildcards names one entry.

@@ -209,7 +209,8 @@ TEST_F(FaultInjectionTest, ListFileChangedBetweenListingAndReading) {
     EXPECT_EQ(c.made != nullptr, IsFolder(drive_ / "changed"));
     EXPECT_FALSE(fs::exists(drive_ / "second"));
     if (!c.stops) {
-      EXPECT_EQ(Closing(), u"Done.");
+      const Text unread = u"\r\r1 list file could not be read and gave no folders:\r" + changing;
+      EXPECT_EQ(Closing(), c.reports > 0 ? u"Done." + unread : u"Done.");
     }
   }
 }
@@ -224,7 +225,7 @@ TEST_F(FaultInjectionTest, UnreadableListIsReportedAndTheOthersAreDone) {
   EXPECT_NE(ui_.messages[0].text.find(u" at line 112\r\r"), Text::npos);
   EXPECT_FALSE(fs::exists(drive_ / "from-broken"));
   EXPECT_TRUE(IsFolder(drive_ / "from-good"));
-  EXPECT_EQ(Closing(), u"Done.");
+  EXPECT_EQ(Closing(), u"Done.\r\r1 list file could not be read and gave no folders:\r" + broken);
 }
 
 TEST_F(FaultInjectionTest, FolderNamedTwiceInOnePathIsStillMade) {

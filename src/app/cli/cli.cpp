@@ -13,6 +13,7 @@
 #include "app/cli/progress_line.h"
 #include "app/companions.h"
 #include "create/creation_run.h"
+#include "create/drive_folder.h"
 #include "create/format_guidance.h"
 #include "create/read_text_file.h"
 #include "filelist/file_list.h"
@@ -83,10 +84,10 @@ constexpr char kUsage[] =
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
     "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
     "is not a folder list, or with --expand or --outline a line is wrongly written (it is\n"
-    "named; nothing was created); 64 wrong usage. With --list-files: 0,\n"
-    "or 1 when a folder could not be listed. With --capture: 0; 1 some folders are left\n"
-    "out or could not be listed, or FILE could not be written; 64 nothing was done (also\n"
-    "when FILE exists and --force was not given). --dry-run exits as the run would.\n";
+    "named; nothing was created); 64 wrong usage. With --list-files: 0, or 1 when a FILE\n"
+    "is not there or a folder could not be listed. With --capture: 0; 1 some folders are\n"
+    "left out or could not be listed, or FILE could not be written; 64 nothing was done\n"
+    "(also when FILE exists and --force was not given). --dry-run exits as the run would.\n";
 
 // What the FILE arguments stand for, as the window would gather them.
 // The FILE that names standard input.
@@ -134,11 +135,11 @@ std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* res
       value.size() >= 2 && value[1] == '=' &&
       ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z'));
   if (!letter || value.size() == 2) return "--drive takes X=DIR, such as C=/srv/c-drive";
-  const Text folder = FromUtf8(value.substr(2));
-  if (!IsFolder(fs, folder)) {
-    return "--drive " + value + ": " + value.substr(2) + " is not a folder";
+  const DriveFolder checked = CheckDriveFolder(fs, FromUtf8(value.substr(2)), true);
+  if (!checked.problem.empty()) {
+    return "--drive " + value + ": " + ToUtf8(checked.folder) + " " + checked.problem;
   }
-  resolver->MapDrive(static_cast<char16_t>(value[0]), folder);
+  resolver->MapDrive(static_cast<char16_t>(value[0]), checked.folder);
   return {};
 }
 
@@ -196,8 +197,10 @@ class PrintedList : public FileList {
 // The file list that the FILE arguments stand for, built as the window builds it: a folder
 // as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
 // Folder"; anything else as given, so the creation run reports what cannot be read.
-// Returns the number of error reports shown.
-int GatherFileList(const FileArguments& arguments, ListCommandContext& context) {
+// Returns the number of error reports shown. With `missing_to`, an argument that is not
+// there is named on it with the system's reason instead, and counted, not listed.
+int GatherFileList(const FileArguments& arguments, ListCommandContext& context,
+                   std::ostream* missing_to = nullptr) {
   int reports = 0;
   for (const Text& argument : arguments.files) {
     if (argument == kStandardInput) {
@@ -212,7 +215,11 @@ int GatherFileList(const FileArguments& arguments, ListCommandContext& context) 
     } catch (const Failure&) {
       folder = false;
     }
-    if (!folder) {
+    if (!folder && missing_to != nullptr && !FileExists(context.fs, argument)) {
+      *missing_to << "dirloom-cli: " << ToUtf8(argument) << ": " << context.fs.StatError(argument)
+                  << "\n";
+      ++reports;
+    } else if (!folder) {
       context.list.Append(argument);
     } else if (arguments.extension) {
       reports += AddFolderFiles(context, path, *arguments.extension);
@@ -228,6 +235,17 @@ Text ReadStandardInput(std::istream* input) {
   std::string bytes;
   if (input != nullptr) bytes.assign(std::istreambuf_iterator<char>(*input), {});
   return bytes.empty() ? Text(kEmptyFileText) : DecodeListBytes(bytes);
+}
+
+// How the messages of dirloom-cli name a listed file.
+std::string FileName(const Text& file) {
+  return file == kStandardInput ? std::string("standard input") : ToUtf8(file);
+}
+
+// Which file stopped the run, in the form scripts and people grep for.
+std::string WrongListFileLine(const WrongListFile& file) {
+  return "dirloom-cli: " + FileName(file.path) + ": not a folder list: its first line is \"" +
+         ToUtf8(Shortened(file.first_line)) + "\"\n";
 }
 
 // Reads the options in order; the first that is wrong makes the command a WrongUsage.
@@ -325,7 +343,7 @@ int RunListFiles(const ListFilesCommand& command, FileSystem& fs, std::ostream& 
   NoSettings settings;
   PrintedList printed(out);
   ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
-  const int gathering_reports = GatherFileList(command.arguments, list_context);
+  const int gathering_reports = GatherFileList(command.arguments, list_context, &err);
   out.flush();
   return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
 }
@@ -344,6 +362,7 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   CreationContext context{fs, command.resolver, ui, shell, HelpPagePath(ProgramFolder())};
   context.jobs = command.jobs;
   std::string line;  // one buffer for every folder printed
+  context.closing.whole = true;  // a script needs every failed folder, not the first 20
   if (command.dry_run) {
     context.would_create = [&out, &line](const Text& folder) {
       ToUtf8(folder, &line);
@@ -366,11 +385,11 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   };
   const CreationRunResult result = RunCreation(list.entries(), context);
   if (const std::optional<ListFault>& fault = result.list_fault) {
-    err << "dirloom-cli: "
-        << (fault->file == kStandardInput ? std::string("standard input") : ToUtf8(fault->file))
-        << ": line " << fault->line << ": " << fault->reason << "; nothing was created\n";
+    err << "dirloom-cli: " << FileName(fault->file) << ": line " << fault->line << ": "
+        << fault->reason << "; nothing was created\n";
     return kExitWrongFormat;
   }
+  if (result.wrong_file) err << WrongListFileLine(*result.wrong_file);
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
     return kExitSomeFailed;

@@ -151,7 +151,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::Form_Load() {
   FormLoad(*this, StartupContext{context_.fs, context_.shell, context_.program_folder,
-                                 *context_.random, context_.seconds_since_midnight});
+                                 *context_.random, context_.seconds_since_midnight, ui_});
 }
 
 void Form1::TakeButtonFaceColour() { dirloom::TakeButtonFaceColour(this); }

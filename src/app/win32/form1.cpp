@@ -194,7 +194,7 @@ void Form1::SetClientSize(SIZE client, double dpi) {
 
 void Form1::Form_Load() {
   FormLoad(*this, StartupContext{context_.fs, context_.shell, context_.program_folder,
-                                 *context_.random, context_.seconds_since_midnight});
+                                 *context_.random, context_.seconds_since_midnight, ui_});
 }
 
 void Form1::Form_Unload() {

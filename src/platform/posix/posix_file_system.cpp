@@ -242,6 +242,7 @@ class FolderListing : public DirectoryListing {
         if (IsHiddenName(name)) attributes |= kAttrHidden;
         if (!PassesMask(attributes, mask)) continue;
       }
+      if (text.find(u'\uFFFD') != Text::npos && !IsValidUtf8(name)) attributes |= kAttrNameNotText;
       found_.push_back({names_.size(), static_cast<uint32_t>(text.size()), attributes});
       names_ += text;
     }
@@ -280,6 +281,13 @@ std::optional<FileStat> PosixFileSystem::Stat(const Text& path) {
   std::string& native = NativeBuffer();
   if (!ToNative(path, &native) || native.empty()) return std::nullopt;
   return StatNative(native, LastName(native));
+}
+
+std::string PosixFileSystem::StatError(const Text& path) {
+  if (const char* unnameable = Unnameable(path)) return unnameable;
+  if (path.empty()) return std::strerror(ENOENT);
+  struct stat st;
+  return stat(ToUtf8(path).c_str(), &st) == 0 ? std::string() : std::strerror(errno);
 }
 
 std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32_t mask) {
@@ -322,7 +330,7 @@ CreateOutcome PosixFileSystem::CreateIn(const HeldFolder* parent, const Text& na
   const int error = errno;
   switch (error) {
     case EEXIST:
-      return {CreateStatus::kAlreadyExists, std::strerror(error)};
+      return {CreateStatus::kAlreadyExists, kFileInTheWay};
     case ENOENT:
     case ENOTDIR:  // a file stands where a parent folder should be
       return {CreateStatus::kPathNotFound, std::strerror(error)};

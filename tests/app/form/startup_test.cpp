@@ -39,7 +39,10 @@ class RecordingWindow : public StartupWindow, public SkinEngine, public Shell {
   void SetEnabled(bool on) override { Note("enabled " + std::to_string(on)); }
   void SetPolishAtOnce(bool on) override { Note("polish " + std::to_string(on)); }
 
-  void Open(const Text& target, const Text&) override { Note("open " + ToUtf8(target)); }
+  bool Open(const Text& target, const Text&) override {
+    Note("open " + ToUtf8(target));
+    return true;
+  }
 
   std::string log;
 
