@@ -17,6 +17,11 @@ endif()
 install(TARGETS ${dirloom_programs} RUNTIME DESTINATION ${DIRLOOM_INSTALL_DIR})
 install(DIRECTORY ${DIRLOOM_SAMPLES}/ DESTINATION ${DIRLOOM_INSTALL_DIR}/Samples)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/Help/ DESTINATION ${DIRLOOM_INSTALL_DIR}/Help)
+if(WIN32)
+  # The licence in the program folder (and so in the zip and the setup), as a file that
+  # opens in Notepad; the Debian package has it in its copyright file.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${DIRLOOM_INSTALL_DIR} RENAME LICENSE.txt)
+endif()
 
 if(TARGET dirloom)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/HAND-M.CUR DESTINATION ${DIRLOOM_INSTALL_DIR})

@@ -12,8 +12,10 @@ if(NOT DIRLOOM_HELP2MAN OR NOT DIRLOOM_GZIP)
   return()
 endif()
 
-string(TIMESTAMP DIRLOOM_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${dirloom_docs}/changelog @ONLY)
+include(${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+dirloom_debian_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_VERSION} "${DIRLOOM_CONTACT}"
+                         ${dirloom_docs}/changelog)
 
 set(dirloom_man ${PROJECT_SOURCE_DIR}/packaging/man)
 set(dirloom_pages ${dirloom_docs}/dirloom-cli.1.gz)

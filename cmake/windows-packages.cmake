@@ -1,7 +1,9 @@
 # Build step of the windows_packages target. Installs the build into OUTPUT_DIR/Dirloom,
 # the program folder as a user gets it, writes the lists of its files for the installer
 # (so that the uninstaller removes exactly those and nothing a user put beside them), and
-# makes Dirloom-VERSION-setup.exe with makensis and Dirloom-VERSION-windows.zip.
+# makes Dirloom-VERSION-setup.exe with makensis and Dirloom-VERSION-windows.zip. EXTRA_FILE,
+# when given, is put into the program folder too (the test of an upgrade installs a build
+# that shipped one more file, then the next one).
 if(NOT MAKENSIS)
   message(FATAL_ERROR "makensis was not found: install the Debian package nsis")
 endif()
@@ -14,6 +16,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage
                 OUTPUT_QUIET RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "Installing ${BUILD_DIR} into ${stage} failed")
+endif()
+if(EXTRA_FILE)
+  file(COPY ${EXTRA_FILE} DESTINATION ${stage})
 endif()
 
 # An entry of the stage as the installer writes it: "$" starts a variable there, and

@@ -1,5 +1,6 @@
 // Folder paths from lists: arbitrary text through PathResolver (drive C: mapped, the current
-// folder "/cwd") and FolderExists / CreateFolderPath against an in-memory folder tree.
+// folder "/cwd"), then planned and made by the creation engine against an in-memory folder
+// tree.
 //
 // Input: the first byte chooses how drive C: is mapped; the rest are UTF-16 code units, low
 // byte first, so NULs, lone surrogates and every separator can appear.
@@ -11,10 +12,10 @@
 // - a path on drive C: resolves under the mapped folder, and every path the file system sees
 //   for it lies under that folder; a rooted or relative path resolves, and stays, under "/";
 //   resolved paths hold no empty, "." or ".." names;
-// - the parent chain shrinks: at most two creation attempts per name of the path;
+// - at most two creation attempts per name of the path;
 // - every folder created has an existing parent, and what existed before is unchanged;
-// - the closing report agrees with the disk: "exists at end" is FolderExists afterwards,
-//   and a folder that does not exist always comes with a reason;
+// - the run's report agrees with the disk: no failure exactly when the folder exists
+//   afterwards, and a failure always comes with a reason;
 // - a drive or rooted path with no ".." and no file on its way, short enough for the
 //   system, ends as an existing folder;
 // - a dry run over the same tree announces exactly the folders the real run creates, and
@@ -22,19 +23,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
-#include "create/dry_run_file_system.h"
-#include "create/folder_path.h"
+#include "create/folder_plan.h"
 #include "create/list_path.h"
+#include "create/plan_executor.h"
 #include "fuzz_check.h"
 #include "memory_file_system.h"
+#include "platform/folder_rules.h"
 
 namespace {
 
-using dirloom::CreateReport;
-using dirloom::FolderContext;
 using dirloom::PathResolver;
 using dirloom::Text;
 using dirloom::TextView;
@@ -83,6 +84,36 @@ void CheckNormalised(const Text& native, const Text& root) {
   FUZZ_CHECK(native.find(u"//") == Text::npos);
 }
 
+struct Made {
+  bool exists = false;
+  std::string reason;
+};
+
+// The creation pass of a run over the one path, as a list line resolves it; a dry run
+// when `would_create` is set.
+Made Make(dirloom::FileSystem& fs, const PathResolver::Result& resolved,
+          std::function<void(const Text&)> would_create = nullptr) {
+  if (resolved.status != PathResolver::Status::kOk) return {false, resolved.reason};
+  if (resolved.native.size() > resolved.root) {
+    std::string refusal = dirloom::FolderRefusal(resolved.native);
+    if (!refusal.empty()) return {false, refusal};
+  }
+  dirloom::FolderPlan plan;
+  if (!plan.Add(resolved, 0)) return {false, "a name in it is too long"};
+  dirloom::ExecuteOptions options;
+  options.jobs = 1;
+  options.would_create = std::move(would_create);
+  const auto failures = dirloom::ExecutePlan(plan, fs, options);
+  if (failures.empty()) return {true, {}};
+  return {false, failures[0].reason};
+}
+
+bool IsFolder(dirloom::FileSystem& fs, const PathResolver::Result& resolved) {
+  if (resolved.status != PathResolver::Status::kOk) return false;
+  const auto stat = fs.Stat(resolved.native);
+  return stat && (stat->attributes & dirloom::kAttrDirectory);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -121,10 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MemoryFileSystem fs;
   Populate(&fs);
   const auto before = fs.entries();
-  FolderContext context{fs, resolver};
-  dirloom::FolderExists(context, path);
-  CreateReport report;
-  dirloom::CreateFolderPath(context, path, &report);
+  const Made report = Make(fs, resolved);
 
   if (has_nul || unc || path.empty() || (drive && !drive_c)) FUZZ_CHECK(fs.seen.empty());
   for (const Text& seen : fs.seen) {
@@ -141,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(now != fs.entries().end() && now->second == is_folder);
   }
 
-  const bool exists = dirloom::FolderExists(context, path);
-  FUZZ_CHECK(report.exists_at_end == exists);
+  const bool exists = IsFolder(fs, resolved);
+  FUZZ_CHECK(report.exists == exists);
   if (!exists) FUZZ_CHECK(!report.reason.empty());
 
   // Within the system's limits.
@@ -161,13 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryFileSystem fresh;
     Populate(&fresh);
     std::set<Text> announced;
-    dirloom::DryRunFileSystem dry(fresh, [&](const Text& folder) { announced.insert(folder); });
-    FolderContext dry_context{dry, resolver};
-    CreateReport dry_report;
-    dirloom::CreateFolderPath(dry_context, path, &dry_report);
+    const Made dry_report =
+        Make(fresh, resolved, [&](const Text& folder) { announced.insert(folder); });
     FUZZ_CHECK(fresh.created.empty());
     FUZZ_CHECK(announced == std::set<Text>(fs.created.begin(), fs.created.end()));
-    FUZZ_CHECK(dry_report.exists_at_end == report.exists_at_end);
+    FUZZ_CHECK(dry_report.exists == report.exists);
     FUZZ_CHECK(dry_report.reason == report.reason);
   }
   return 0;

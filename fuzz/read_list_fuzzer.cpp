@@ -7,7 +7,7 @@
 //   anything else decodes to at most one unit per byte and at least one per three, and
 //   keeps every NUL byte as a U+0000 (nothing is cut short at a NUL);
 // - plain ASCII decodes to the same characters;
-// - an empty text is "missing"; otherwise the verdict follows FirstLinePasses on line 0;
+// - an empty text is "missing"; otherwise the verdict follows ListFirstLinePasses on line 0;
 // - a file that fails the check adds no path;
 // - collected paths hold no carriage return or line feed and together are no longer than
 //   the text;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (text.empty()) {
     FUZZ_CHECK(verdict == dirloom::FirstLine::kMissing);
   } else {
-    const bool passes = dirloom::FirstLinePasses(FirstLineOf(text));
+    const bool passes = dirloom::ListFirstLinePasses(FirstLineOf(text));
     FUZZ_CHECK(verdict == (passes ? dirloom::FirstLine::kPasses : dirloom::FirstLine::kFails));
   }
   if (verdict != dirloom::FirstLine::kPasses) FUZZ_CHECK(collected.empty());

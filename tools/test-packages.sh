@@ -4,7 +4,8 @@
 # files, its programs run from a throw-away root, lintian, desktop-file-validate and
 # appstreamcli; the Windows setup program under Wine, in a Wine prefix of its own with no
 # display, installed, used and uninstalled twice (with the defaults, then with the PATH
-# option and the removal of the settings).
+# option and the removal of the settings), then installed over a build that shipped one
+# more file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -73,10 +74,19 @@ status=0
 lintian --fail-on error --display-level '>=info' "$deb" >"$work/lintian.txt" 2>&1 || status=$?
 grep -v 'root privileges' "$work/lintian.txt" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors"
+same "newest entry of the change log" "dirloom ($version) unstable; urgency=medium" \
+  "$(zcat "$root/usr/share/doc/dirloom/changelog.gz" | head -1)"
+synopsis="$(zcat "$root/usr/share/man/man1/dirloom-cli.1.gz" | sed -n '/^\.SH SYNOPSIS/,/^\.SH DESC/p')"
+[[ "$synopsis" == *'\-\-capture'* && "$synopsis" == *'\-\-dry\-run'* ]] ||
+  fail "the manual page's SYNOPSIS lacks a form: $synopsis"
+grep -qx 'License: MIT' "$root/usr/share/doc/dirloom/copyright" || fail "the copyright file names no MIT licence"
+grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/"*.metainfo.xml ||
+  fail "the metainfo names another licence"
 desktop-file-validate "$root/usr/share/applications/dirloom.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/"*.metainfo.xml
 
 echo "== Windows zip"
+[ -f "$dist/windows/LICENSE.txt" ] || fail "no licence in the Windows program folder"
 same "files of the zip" "$(files_under "$dist/windows" | sed 's|^|Dirloom/|')" \
   "$(cmake -E tar tf "$zip" | grep -v '/$' | LC_ALL=C sort)"
 
@@ -141,5 +151,29 @@ for round in defaults options; do
     [ -z "$(value "$settings_key" ShowAgain)" ] || fail "the settings were not removed"
   fi
 done
+echo "-- upgrade in place"
+# A build that shipped one more file, installed with the PATH option and used; then this
+# build over it: the file it no longer ships goes, the user's file, settings and PATH stay.
+printf 'gone in the next version\r\n' >"$work/Extra.txt"
+cmake -D BUILD_DIR="$PWD/build-win" -D OUTPUT_DIR="$work/older" -D MAKENSIS="$(command -v makensis)" \
+  -D SOURCE_DIR="$PWD" -D VERSION=0.1.9 -D VENDOR=Kestrova -D HOMEPAGE=https://dirloom.example/ \
+  -D EXTRA_FILE="$work/Extra.txt" -P cmake/windows-packages.cmake >/dev/null
+wine "$work/older/Dirloom-0.1.9-setup.exe" /S /ADDTOPATH
+wineserver -w
+[ -f "$folder/Extra.txt" ] || fail "the older build did not install its extra file"
+printf 'mine\r\n' >"$folder/My notes.txt"
+wine reg add "$settings_key" /v ShowAgain /d 0 /f >/dev/null
+wine "$setup" /S
+wineserver -w
+same "files after the upgrade" \
+  "$({ files_under "$dist/windows"; echo 'My notes.txt'; echo Uninstall.exe; } | LC_ALL=C sort)" \
+  "$(files_under "$folder")"
+same "version after the upgrade" "$version" "$(value "$uninstall_key" DisplayVersion)"
+same "user's PATH after the upgrade" 'C:\tools;C:\Program Files\Dirloom' \
+  "$(value 'HKCU\Environment' Path)"
+[ "$(value "$settings_key" ShowAgain)" = 0 ] || fail "the upgrade lost the settings"
+wine 'C:\Program Files\Dirloom\Uninstall.exe' /S /REMOVESETTINGS
+wineserver -w
+
 echo "Packages: all checks passed ($(cd "$dist" && du -h --apparent-size ./*.deb ./*.exe ./*.zip |
   tr '\t' ' ' | paste -sd ' '))"

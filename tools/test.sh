@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Dirloom and runs every test: the native suite, the tests that need an unprivileged
-# user, then (unless --native is given) the Windows build under Wine, the sanitizer build,
+# user, then (unless --native is given) the Windows build under Wine, the sanitizer builds,
 # the fuzz targets and the packages.
 # Installs the Debian packages it needs first.
 set -euo pipefail
@@ -47,7 +47,7 @@ count_stage
 
 if ! $native_only; then
   declare -A stage_build=([test-windows]=build-win [test-sanitized]=build-sanitize)
-  for stage in test-windows test-sanitized fuzz test-packages; do
+  for stage in test-windows test-sanitized test-thread-sanitized fuzz test-packages; do
     if [ -x "tools/$stage.sh" ]; then
       echo "== $stage"
       "tools/$stage.sh" | tee "$stage_log"

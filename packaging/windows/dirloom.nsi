@@ -8,6 +8,8 @@
 ; the user's PATH (/ADDTOPATH when silent). The uninstaller removes exactly the files the
 ; installer wrote and the folders it made, when they are empty: anything a user put there
 ; stays. The user's settings stay too, unless the user asks (/REMOVESETTINGS when silent).
+; Installed over an earlier version, it first removes that one with its own uninstaller,
+; silently and keeping the settings, so that no file the new version no longer ships stays.
 
 Unicode true
 Target amd64-unicode
@@ -46,9 +48,14 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${VENDOR}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!if /FileExists "${STAGE}/dirloom.exe"
+  !define MUI_FINISHPAGE_RUN "$INSTDIR\dirloom.exe"
+  !define MUI_FINISHPAGE_RUN_TEXT "Run Dirloom"
+!endif
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -122,8 +129,26 @@ FunctionEnd
 !insertmacro DROP_PATH_ENTRY ""
 !insertmacro DROP_PATH_ENTRY "un."
 
+; Removes the installation that the installed programs list names, if any, with its own
+; uninstaller: silently, so the settings and whatever the user made or put into the
+; program folder stay.
+Function RemovePreviousInstallation
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == ""
+  ${OrIfNot} ${FileExists} "$0\Uninstall.exe"
+    Return
+  ${EndIf}
+  DetailPrint "Removing the installed version from $0"
+  ; _?= runs the uninstaller where it is, so that it can be waited for; it then cannot
+  ; delete itself, so that is done here.
+  ExecWait '"$0\Uninstall.exe" /S _?=$0'
+  Delete "$0\Uninstall.exe"
+  RMDir "$0"
+FunctionEnd
+
 Section "Dirloom" SectionProgram
   SectionIn RO
+  Call RemovePreviousInstallation
   !include "${LISTS}/install.nsh"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
@@ -185,6 +210,11 @@ Function .onInit
   ClearErrors
   ${GetOptions} $0 "/ADDTOPATH" $1
   ${IfNot} ${Errors}
+    SectionSetFlags ${SectionPath} ${SF_SELECTED}
+  ${EndIf}
+  ; An upgrade keeps the PATH entry that the installed version added.
+  ReadRegDWORD $0 HKLM "${UNINSTALL_KEY}" "AddedToPath"
+  ${If} $0 == 1
     SectionSetFlags ${SectionPath} ${SF_SELECTED}
   ${EndIf}
 FunctionEnd

@@ -1,7 +1,7 @@
 #include "app/drive_map.h"
 
 #include "app/companions.h"
-#include "platform/file_queries.h"
+#include "create/drive_folder.h"
 
 namespace dirloom {
 
@@ -19,8 +19,13 @@ PathResolver DriveMapFromSettings(SettingsStore& settings, FileSystem& fs) {
       const char16_t lower = static_cast<char16_t>(letter - u'A' + u'a');
       folder = settings.Get(kSettingsApp, kDrivesSection, Text(1, lower), Text());
     }
-    if (folder.empty() || !IsFolder(fs, folder)) continue;
-    resolver.MapDrive(letter, folder);
+    if (folder.empty()) continue;
+    const DriveFolder checked = CheckDriveFolder(fs, folder, /*relative_allowed=*/false);
+    if (checked.problem.empty()) {
+      resolver.MapDrive(letter, checked.folder);
+    } else {
+      resolver.RefuseDrive(letter, "is mapped to " + ToUtf8(folder) + ", which " + checked.problem);
+    }
   }
 #else
   (void)settings;

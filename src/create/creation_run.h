@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "create/closing_message.h"
+#include "create/format_guidance.h"
 #include "create/list_path.h"
 #include "create/list_shape.h"
 #include "platform/file_system.h"
@@ -31,14 +33,13 @@ struct CreationContext {
   Shell& shell;
   Text help_address;                     // the help page, offered with the format guidance
   CreationProgress* progress = nullptr;  // the window shows none
+  ClosingMessageStyle closing = {};      // how the closing message lists what failed
+  int jobs = 0;                          // workers making folders; 0 lets the run choose
+  // Set for a dry run: nothing is made, and this hears of each folder that would be.
+  std::function<void(const Text& folder)> would_create = {};
   ListShape shape = {};                  // how the listed files are written; the window's are plain
   // The text of a listed file; ReadTextFile over `fs` when not set.
   std::function<Text(const Text& entry)> read_list = nullptr;
-};
-
-struct FolderFailure {
-  Text path;  // the folder as the system names it; the list's text when it names none
-  std::string reason;
 };
 
 // A listed file whose lines are not written as its shape asks.
@@ -49,23 +50,19 @@ struct ListFault {
 };
 
 struct CreationRunResult {
-  bool stopped_by_guidance = false;     // a file failed the first-line check: nothing created
-  std::optional<ListFault> list_fault;  // the run stopped there: nothing created
-  size_t collected = 0;                 // paths gathered by the reading pass
-  std::vector<FolderFailure> failures;  // folders missing at the end, with the OS's reason
+  bool stopped_by_guidance = false;         // a file failed the first-line check: nothing created
+  std::optional<ListFault> list_fault;      // the run stopped there: nothing created
+  size_t collected = 0;                     // paths gathered by the reading pass
+  std::optional<WrongListFile> wrong_file;  // the file that stopped it, when one did
+  std::vector<FolderFailure> failures;      // folders missing at the end, with the OS's reason
+  std::vector<Text> unread_files;           // listed files that could not be read: no paths
   int error_reports = 0;
 };
 
-// Most failed folders the closing message names one by one.
-inline constexpr size_t kMaxListedFailures = 20;
-
-// "Done.", followed by the folders that could not be created when there are any.
-Text DoneMessage(const std::vector<FolderFailure>& failures);
-
 // "Start Creating Folders": reads every listed folder-list file in order, gathers the
 // folder paths of their lines, then creates every folder that does not exist yet, parents
-// first, and says "Done.". A file of the wrong shape stops the run before anything is
-// created and shows the format guidance.
+// first (independent folders by several workers at once), and says "Done.". A file of the wrong
+// shape stops the run before anything is created and shows the format guidance.
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context);
 
 }  // namespace dirloom

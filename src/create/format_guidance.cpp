@@ -1,5 +1,6 @@
 #include "create/format_guidance.h"
 
+#include "create/closing_message.h"
 #include "platform/error_report.h"
 #include "platform/legacy_names.h"
 
@@ -30,12 +31,25 @@ constexpr Piece kPieces[] = {
 
 }  // namespace
 
-void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address) {
+Text WrongListFileNote(const WrongListFile& file) {
+  Text note = u"This file is not a folder list:\r";
+  note.append(Shortened(file.path)).append(u"\rIts first line is: \"");
+  note.append(Shortened(file.first_line)).append(u"\"");
+#ifndef _WIN32
+  // The examples above are Windows paths; here a full path has another form as well.
+  note.append(u"\r\rHere a full path starts with / or with a drive letter mapped to a folder.");
+#endif
+  return note;
+}
+
+void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address,
+                        const WrongListFile* wrong) {
   StepRunner steps(ui, kHelpHandler);
   Text message;
   for (const Piece& piece : kPieces) {
     steps.Run(piece.label, [&] { message += Text(piece.text) + piece.ending; });
   }
+  if (wrong != nullptr) message += WrongListFileNote(*wrong);
   steps.Run(kShowStep, [&] { ui.MessageBox(message, MessageKind::kNotice); });
   Answer answer = Answer::kNo;
   if (!steps.Test(kAskStep, [&] {
@@ -44,7 +58,7 @@ void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address) {
       })) {
     return;
   }
-  steps.Run(kOpenStep, [&] { shell.Open(help_address, u"C:\\"); });
+  steps.Run(kOpenStep, [&] { OpenOrTell(shell, ui, u"the help page", help_address, u"C:\\"); });
 }
 
 }  // namespace dirloom

@@ -109,6 +109,10 @@ bool HasDriveLetter(TextView path) {
          ((path[0] >= u'A' && path[0] <= u'Z') || (path[0] >= u'a' && path[0] <= u'z'));
 }
 
+void PathResolver::RefuseDrive(char16_t letter, std::string problem) {
+  refused_drives_[UpperLetter(letter)] = std::move(problem);
+}
+
 void PathResolver::MapDrive(char16_t letter, Text host_folder) {
   Result host;
 #ifdef _WIN32
@@ -167,7 +171,10 @@ void PathResolver::Resolve(TextView list_path, Result* result) const {
 #ifndef _WIN32
     // Like a drive that does not exist.
     const char letter = static_cast<char>(result->drive);
-    std::string reason = std::string("drive ") + letter + ": is not mapped to a folder";
+    const auto refused = refused_drives_.find(result->drive);
+    std::string reason =
+        std::string("drive ") + letter +
+        (refused == refused_drives_.end() ? ": is not mapped to a folder" : ": " + refused->second);
     if (hint_) reason += "; " + hint_(letter);
     return fail(Status::kUnmappedDrive, std::move(reason));
 #endif

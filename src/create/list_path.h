@@ -34,6 +34,9 @@ class PathResolver {
   // Maps drive `letter` (either case) onto a host folder.
   void MapDrive(char16_t letter, Text host_folder);
   bool HasDrives() const { return !drives_.empty(); }
+  // Drive `letter` is mapped to a folder that cannot be used: its paths fail as on an
+  // unmapped drive, with the reason "drive X: " and `problem` ("is mapped to /x, which ...").
+  void RefuseDrive(char16_t letter, std::string problem);
 
   // Relative paths are taken under `folder` from now on; until it is set, under the
   // process's current folder at the time.
@@ -58,6 +61,7 @@ class PathResolver {
   void ResolveUnmapped(TextView path, Result* result) const;
 
   std::map<char16_t, Text> drives_;  // normalized full host folders
+  std::map<char16_t, std::string> refused_drives_;
   Text current_folder_;
   Hint hint_;
 };

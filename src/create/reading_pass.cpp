@@ -48,6 +48,19 @@ bool FirstLinePasses(TextView line) {
   return false;
 }
 
+bool ListFirstLinePasses(TextView line) {
+  line = WithoutMark(line);
+  if (line.find_first_of(u"?<>'\" ") == TextView::npos) return FirstLinePasses(line);
+  Text cleaned;
+  for (const char16_t c : line) {
+    if (c != u'?' && c != u'<' && c != u'>' && c != u'\'' && c != u'"') cleaned.push_back(c);
+  }
+  const size_t first = cleaned.find_first_not_of(u' ');
+  if (first == Text::npos) return false;
+  cleaned.resize(cleaned.find_last_not_of(u' ') + 1);
+  return FirstLinePasses(TextView(cleaned).substr(first));
+}
+
 FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected) {
   PathList paths;
   const FirstLine result = CollectPaths(Text(file_text), &paths);
@@ -55,7 +68,7 @@ FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected) {
   return result;
 }
 
-FirstLine CollectPaths(Text file_text, PathList* collected) {
+FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line) {
   if (file_text.empty()) return FirstLine::kMissing;
   Text& text = collected->texts_.emplace_back(std::move(file_text));
   char16_t* const data = text.data();
@@ -94,7 +107,8 @@ FirstLine CollectPaths(Text file_text, PathList* collected) {
     TextView line(data + start, write - start);
     if (first) {
       first = false;
-      if (!FirstLinePasses(line)) {
+      if (!ListFirstLinePasses(line)) {
+        if (refused_line != nullptr) refused_line->assign(WithoutMark(line));
         collected->texts_.pop_back();
         collected->bases_.pop_back();
         return FirstLine::kFails;

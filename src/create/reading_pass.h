@@ -19,6 +19,9 @@ enum class FirstLine {
 // POSIX a line that starts with exactly one "/" passes too. A leading byte-order mark is
 // looked past.
 bool FirstLinePasses(TextView line);
+// The check of a folder list's first line, on the line as the run will clean it: the
+// characters the run removes gone and the ends trimmed, so that a quoted full path passes.
+bool ListFirstLinePasses(TextView line);
 
 // Splits a file's text into lines the way the creation run does (carriage returns dropped,
 // line feeds end lines), checks the first line and, when it passes, appends every line that
@@ -42,7 +45,7 @@ class PathList {
   }
 
  private:
-  friend FirstLine CollectPaths(Text file_text, PathList* collected);
+  friend FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line);
   struct Line {
     uint32_t start;  // from its base
     uint32_t length;
@@ -57,8 +60,9 @@ class PathList {
 };
 
 // The same, collecting into `collected` without copying each line: the text is taken
-// over and its lines are compacted in place.
-FirstLine CollectPaths(Text file_text, PathList* collected);
+// over and its lines are compacted in place. When the check does not pass, the first line
+// (without its carriage returns and a byte-order mark) goes to `refused_line`, if given.
+FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line = nullptr);
 
 // The cleaning of the creation pass: "/" becomes "\", the characters ? < > ' and " go, and
 // the spaces around the path are trimmed.

@@ -28,7 +28,7 @@ void AddTextFiles(ListCommandContext& context) {
     if (!HasBadFileName(context.fs, path)) {
       steps.Run(kAppendOneStep, [&] { context.list.Append(path); });
     } else {
-      steps.Run(kRefuseOneStep, [&] { ShowRefusal(context.ui, path); });
+      steps.Run(kRefuseOneStep, [&] { ShowRefusal(context.ui, path, context.fs.StatError(path)); });
     }
     return;
   }
@@ -36,7 +36,8 @@ void AddTextFiles(ListCommandContext& context) {
     if (!HasBadFileName(context.fs, path)) {
       steps.Run(kAppendEachStep, [&] { context.list.Append(path); });
     } else {
-      steps.Run(kRefuseEachStep, [&] { ShowRefusal(context.ui, path); });
+      steps.Run(kRefuseEachStep,
+                [&] { ShowRefusal(context.ui, path, context.fs.StatError(path)); });
     }
   }
 }

@@ -31,9 +31,17 @@ void ListSubfolders(FileSystem& fs, const LetEventsRun& let_events_run, const Te
     let_events_run();
     while (auto entry = listing->Next()) {
       let_events_run();
-      if (IsEnterable(folder, *entry, rule)) {
-        found.push_back(folder + entry->name + kNativeSeparator);
+      if (!IsEnterable(folder, *entry, rule)) continue;
+      Text path = folder + entry->name + kNativeSeparator;
+      if (entry->attributes & kAttrNameNotText) {
+        // Entered under its stand-in name it would list nothing, and its files would be
+        // missed without a word.
+        unlisted.push_back({path, u"Cannot list the folder \"" + path +
+                                      u"\": its name is not valid UTF-8, so it cannot be "
+                                      u"named in a list"});
+        continue;
       }
+      found.push_back(std::move(path));
     }
   } catch (const Failure& failure) {
     // What this folder gave before the failure stays; the rest of it is skipped.

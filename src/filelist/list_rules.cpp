@@ -6,12 +6,14 @@ namespace dirloom {
 
 bool HasBadFileName(FileSystem& fs, const Text& path) { return !FileExists(fs, path); }
 
-Text RefusalMessage(const Text& path) {
-  return path + u"\r\rwas not added because it has bad characters in the filename.";
+Text RefusalMessage(const Text& path, const std::string& reason) {
+  Text message = path + u"\r\rwas not added because it has bad characters in the filename.";
+  if (!reason.empty()) message.append(u"\r\rThe system says: ").append(FromUtf8(reason));
+  return message;
 }
 
-void ShowRefusal(Ui& ui, const Text& path) {
-  ui.MessageBox(RefusalMessage(path), MessageKind::kNotice);
+void ShowRefusal(Ui& ui, const Text& path, const std::string& reason) {
+  ui.MessageBox(RefusalMessage(path, reason), MessageKind::kNotice);
 }
 
 Text RootFix(Text path) {

@@ -30,8 +30,10 @@ void LoadSamples(ListCommandContext& context) {
   steps.Run(kAskStep,
             [&] { answer = context.ui.MessageBox(kOpenSamplesQuestion, MessageKind::kQuestion); });
   if (answer != Answer::kYes) return;
-  steps.Run(kOpenStep,
-            [&] { context.shell.Open(samples + kNativeSeparator, kSamplesWorkingFolder); });
+  steps.Run(kOpenStep, [&] {
+    OpenOrTell(context.shell, context.ui, u"the samples folder", samples + kNativeSeparator,
+               kSamplesWorkingFolder);
+  });
 }
 
 }  // namespace dirloom

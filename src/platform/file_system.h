@@ -18,6 +18,9 @@ inline constexpr uint32_t kAttrArchive = 0x20;
 inline constexpr uint32_t kAttrNormal = 0x80;
 // A symbolic link or junction. Scans never enter a folder that carries it.
 inline constexpr uint32_t kAttrReparsePoint = 0x400;
+// The entry's name has no text form (bytes that are not UTF-8): the name handed out stands
+// in for it, and no path made from it reaches the entry.
+inline constexpr uint32_t kAttrNameNotText = 0x10000000;
 
 // Listing masks: plain files always come back; these bits add kinds of entry.
 inline constexpr uint32_t kListHidden = kAttrHidden;
@@ -53,9 +56,27 @@ enum class CreateStatus {
   kFailed,         // any other reason
 };
 
+// Why a folder cannot be made where something that is not a folder has its name: one
+// wording, whichever way the run comes upon it.
+inline constexpr char kFileInTheWay[] = "a file is in the way";
+
 struct CreateOutcome {
   CreateStatus status = CreateStatus::kCreated;
   std::string reason;  // the OS's words, for failures
+};
+
+// A folder kept open by a look, so that calls about the names in it need not look up its
+// whole path again (on a network share each lookup is a round trip). Closed when destroyed.
+class HeldFolder {
+ public:
+  virtual ~HeldFolder() = default;
+};
+
+// What a look at one name found.
+struct FolderLook {
+  enum class Kind { kFolder, kOther, kMissing };
+  Kind kind = Kind::kMissing;
+  std::unique_ptr<HeldFolder> held;  // when a hold was asked for and the system keeps one
 };
 
 // The file system, addressed by native paths.
@@ -66,6 +87,13 @@ class FileSystem {
   // Attributes and length of a file or folder (links followed; a link carries
   // kAttrReparsePoint besides its target's kind), or nothing when the query fails.
   virtual std::optional<FileStat> Stat(const Text& path) = 0;
+
+  // The system's words for why Stat(path) fails now, to tell the user; empty when it does
+  // not fail, or when this file system cannot say.
+  virtual std::string StatError(const Text& path) {
+    (void)path;
+    return {};
+  }
 
   // Lists `path`, which may end in a wildcard pattern ("dir/*.txt"); a path ending in a
   // separator lists everything in that folder; a path without wildcards names one entry.
@@ -81,6 +109,23 @@ class FileSystem {
 
   // The whole file as bytes; raises Failure when it cannot be opened or read.
   virtual std::string ReadBytes(const Text& path) = 0;
+
+  // The creation engine's calls: `name` in `parent` (held by an earlier look, or null), whose
+  // full native path is `path`. A system that keeps no held folders answers by `path` alone,
+  // as these do. Safe to call from several threads at once, as every adapter is.
+  virtual FolderLook LookIn(const HeldFolder* /*parent*/, const Text& /*name*/, const Text& path,
+                            bool /*hold*/) {
+    const auto stat = Stat(path);
+    if (!stat) return {};
+    return {
+        stat->attributes & kAttrDirectory ? FolderLook::Kind::kFolder : FolderLook::Kind::kOther,
+        nullptr};
+  }
+  // With `held`, a folder made may be held too, for the folders to be made in it.
+  virtual CreateOutcome CreateIn(const HeldFolder* /*parent*/, const Text& /*name*/,
+                                 const Text& path, std::unique_ptr<HeldFolder>* /*held*/) {
+    return CreateFolder(path);
+  }
 };
 
 }  // namespace dirloom

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/file_system.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -148,7 +150,7 @@ std::string WindowsFolderRefusal(TextView path) {
 #ifdef _WIN32
 std::string NoSuchFolderWords() { return SystemMessageUtf8(ERROR_PATH_NOT_FOUND); }
 std::string NotAFolderWords() { return SystemMessageUtf8(ERROR_PATH_NOT_FOUND); }
-std::string AlreadyExistsWords() { return SystemMessageUtf8(ERROR_ALREADY_EXISTS); }
+std::string AlreadyExistsWords() { return kFileInTheWay; }
 
 char16_t SystemUpperCase(char16_t c) {
   // A pointer whose high part is zero stands for one character, converted in place.
@@ -158,7 +160,7 @@ char16_t SystemUpperCase(char16_t c) {
 #else
 std::string NoSuchFolderWords() { return std::strerror(ENOENT); }
 std::string NotAFolderWords() { return std::strerror(ENOTDIR); }
-std::string AlreadyExistsWords() { return std::strerror(EEXIST); }
+std::string AlreadyExistsWords() { return kFileInTheWay; }
 #endif
 
 }  // namespace dirloom

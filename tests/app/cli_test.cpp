@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
@@ -86,11 +87,16 @@ TEST_F(CliTest, DryRunPrintsOnlyTheFoldersItWouldCreate) {
 TEST_F(CliTest, ExitStatusTellsWhatHappened) {
   drive_.Write("blocker", "x");
   const std::string good = List("good.txt", "C:\\fine\n");
-  const std::string blocked = List("blocked.txt", "C:\\blocker\\sub\n");
+  std::string blocked_lines;
+  for (int i = 1; i <= 21; ++i) blocked_lines += "C:\\blocker\\sub" + std::to_string(i) + "\n";
+  const std::string blocked = List("blocked.txt", blocked_lines);
   const std::string wrong = List("wrong.txt", "newfolder1\n");
 
+  // Every failed folder, one a line: a script needs the whole list.
   EXPECT_EQ(Run({"--drive", Drive(), good, blocked}), kExitSomeFailed);
-  EXPECT_EQ(out_.str().rfind("Done.\n\n1 folder could not be created:\n", 0), 0u) << out_.str();
+  EXPECT_EQ(out_.str().rfind("Done.\n\n21 folders could not be created:\n", 0), 0u) << out_.str();
+  const std::string done = out_.str();
+  EXPECT_EQ(std::count(done.begin(), done.end(), '\n'), 3 + 21) << done;
 #ifndef _WIN32
   EXPECT_EQ(Run({List("q.txt", "Q:\\x\n")}), kExitSomeFailed);
   EXPECT_NE(out_.str().find("(drive Q: is not mapped to a folder; map it with --drive Q=DIR)"),
@@ -101,6 +107,9 @@ TEST_F(CliTest, ExitStatusTellsWhatHappened) {
   EXPECT_EQ(out_.str(), "");
   EXPECT_NE(err_.str().find("It should not look like: \nnewfolder1"), std::string::npos);
   EXPECT_NE(err_.str().find("Would you like to see the help file? [No]"), std::string::npos);
+  EXPECT_NE(err_.str().find("dirloom-cli: " + wrong +
+                            ": not a folder list: its first line is \"newfolder1\"\n"),
+            std::string::npos);
 
   EXPECT_EQ(Run({"--drive", Drive(), ToUtf8(lists_.Native("gone.txt")), good}), kExitSomeFailed);
   EXPECT_NE(err_.str().find("Application Error: Subscript out of range"), std::string::npos);
@@ -177,7 +186,7 @@ TEST_F(CliTest, OptionCombinations) {
       {{"--drive"}, kExitUsage, "--drive needs a value"},
       {{"--drive", "CC=/tmp", "x"}, kExitUsage, "--drive takes X=DIR"},
       {{"--drive", "C=", "x"}, kExitUsage, "--drive takes X=DIR"},
-      {{"--drive", "C=/no/such/folder", "x"}, kExitUsage, "is not a folder"},
+      {{"--drive", "C=/no/such/folder", "x"}, kExitUsage, "/no/such/folder is not a folder ("},
       {{"--drive", "C=" + List("file", "x"), "x"}, kExitUsage, "is not a folder"},
       {{"--ext"}, kExitUsage, "--ext needs a value"},
       {{"--ext=", "x"}, kExitUsage, "--ext needs an extension"},
@@ -226,16 +235,19 @@ TEST_F(CliTest, ListFilesShowsWhatFoldersStandForWithoutReadingAnything) {
   const std::string missing = Native("missing.txt");
 
   // Folders as if dropped: every file of the tree, in the order of the arguments.
-  EXPECT_EQ(Run({"--list-files", loose, tree + "/", missing}), kExitAllFolders);
+  // A file that is not there is named on standard error, and the exit says so.
+  EXPECT_EQ(Run({"--list-files", loose, tree + "/", missing}), kExitSomeFailed);
   const std::string a = Native("tree/a.txt");
   const std::string md = Native("tree/notes.md");
   const std::string b = Native("tree/sub/b.txt");
   const std::string files = out_.str();
   EXPECT_EQ(files.rfind(loose + "\n", 0), 0u) << files;
-  EXPECT_TRUE(files == loose + "\n" + a + "\n" + md + "\n" + b + "\n" + missing + "\n" ||
-              files == loose + "\n" + md + "\n" + a + "\n" + b + "\n" + missing + "\n")
+  EXPECT_TRUE(files == loose + "\n" + a + "\n" + md + "\n" + b + "\n" ||
+              files == loose + "\n" + md + "\n" + a + "\n" + b + "\n")
       << files;
-  EXPECT_EQ(err_.str(), "");
+  const std::string errors = err_.str();
+  EXPECT_EQ(errors.rfind("dirloom-cli: " + missing + ": ", 0), 0u) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 
   // With an extension, as "Add All Text File(s) In Folder": letters in any case.
   EXPECT_EQ(Run({"--ext", "TXT", "--list-files", tree}), kExitAllFolders);

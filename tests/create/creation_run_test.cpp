@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "create/format_guidance.h"
 #include "platform/error_report.h"
 #include "platform/native_file_system.h"
@@ -58,10 +60,10 @@ TEST_F(CreationRunTest, ThreeFoldersFromOneCrLfList) {
   for (const char* name : {"test/newfolder1", "test/newfolder2", "test/newfolder3"}) {
     EXPECT_TRUE(IsFolder(drive_ / name)) << name;
   }
-  // C:\test is made while the first path is created, then the folders in file order.
-  const std::vector<Text> expected{
-      drive_.Native("test/newfolder1"), drive_.Native("test"), drive_.Native("test/newfolder1"),
-      drive_.Native("test/newfolder2"), drive_.Native("test/newfolder3")};
+  // C:\test is made once, before the first path, then the folders in file order.
+  const std::vector<Text> expected{drive_.Native("test"), drive_.Native("test/newfolder1"),
+                                   drive_.Native("test/newfolder2"),
+                                   drive_.Native("test/newfolder3")};
   EXPECT_EQ(recording_.attempts, expected);
 }
 
@@ -75,14 +77,20 @@ TEST_F(CreationRunTest, AllFilesAreReadBeforeAnyFolderIsCreated) {
 
 TEST_F(CreationRunTest, WrongFirstLineInALaterFileCreatesNothing) {
   const Text good = List("good.txt", "C:\\would\\be\\made\n");
+  const Text quoted = List("quoted.txt", "\"C:\\quoted\"\r\n");  // passes as the run cleans it
   const Text bad = List("bad.txt", "newfolder1\nnewfolder2\n");
   ui_.answers = {Answer::kYes};
-  const auto result = Run({good, bad});
+  const auto result = Run({good, quoted, bad});
   EXPECT_TRUE(result.stopped_by_guidance);
   EXPECT_TRUE(recording_.attempts.empty());
   EXPECT_FALSE(IsFolder(drive_ / "would"));
   ASSERT_EQ(ui_.messages.size(), 2u);  // guidance and question; no "Done."
-  EXPECT_EQ(ui_.messages[0].text, kGuidance);
+  // The guidance names the file among all those listed, and what its first line holds.
+  Text note = u"This file is not a folder list:\r" + bad + u"\rIts first line is: \"newfolder1\"";
+#ifndef _WIN32
+  note += u"\r\rHere a full path starts with / or with a drive letter mapped to a folder.";
+#endif
+  EXPECT_EQ(ui_.messages[0].text, kGuidance + note);
   EXPECT_EQ(ui_.messages[1].text, u"Would you like to see the help file?");
   EXPECT_EQ(ui_.messages[1].kind, MessageKind::kQuestion);
   ASSERT_EQ(shell_.opened.size(), 1u);
@@ -108,7 +116,9 @@ TEST_F(CreationRunTest, MissingFileIsReportedOnceAndTheRunGoesOn) {
   const Text& report = ui_.messages[0].text;
   EXPECT_NE(report.find(missing), Text::npos);
   EXPECT_NE(report.find(Text(u"\r\nin ") + kRunLocation + u" at line 118\r\r"), Text::npos);
-  EXPECT_EQ(ui_.messages[1].text, u"Done.");
+  // Named again at the end, where the user reads what the run did.
+  EXPECT_EQ(ui_.messages[1].text,
+            u"Done.\r\r1 list file could not be read and gave no folders:\r" + missing);
   EXPECT_EQ(result.error_reports, 1);
 }
 
@@ -121,6 +131,8 @@ TEST_F(CreationRunTest, UnreadableFileGivesOneReportAndNoPaths) {
   Run({first, locked});
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_NE(ui_.messages[0].text.find(u" at line 112\r\r"), Text::npos);
+  EXPECT_EQ(ui_.messages[1].text,
+            u"Done.\r\r1 list file could not be read and gave no folders:\r" + locked);
   // The previous file's paths are not gathered a second time.
   EXPECT_EQ(recording_.attempts, std::vector<Text>{drive_.Native("from-first")});
 }
@@ -173,10 +185,11 @@ TEST_F(CreationRunTest, FoldersThatCouldNotBeCreatedAreListedAfterDone) {
   ASSERT_EQ(result.failures.size(), 3u);
   ASSERT_EQ(ui_.messages.size(), 1u);
   const Text& done = ui_.messages[0].text;
-  // As the system names them: the drive's folder, not the list's text.
-  EXPECT_EQ(
-      done.find(u"Done.\r\r3 folders could not be created:\r" + drive_.Native("blocker") + u" ("),
-      0u)
+  // As the system names them: the drive's folder, not the list's text; a file in the way in
+  // the same words whether it is the folder itself or one on the way.
+  EXPECT_EQ(done.find(u"Done.\r\r3 folders could not be created:\r" + drive_.Native("blocker") +
+                      u" (a file is in the way)\r"),
+            0u)
       << ToUtf8(done);
   EXPECT_NE(done.find(u"\r" + drive_.Native("blocker/sub") + u" (a file is in the way: " +
                       drive_.Native("blocker") + u")"),
@@ -188,17 +201,31 @@ TEST_F(CreationRunTest, FoldersThatCouldNotBeCreatedAreListedAfterDone) {
 #endif
 }
 
-TEST(DoneMessageTest, ListsAtMostTwentyThenCounts) {
+TEST(DoneMessageTest, ABoxListsAtMostTwentyOfEachATerminalAll) {
   EXPECT_EQ(DoneMessage({}), u"Done.");
-  EXPECT_EQ(DoneMessage({{u"C:\\x", "Permission denied"}}),
-            u"Done.\r\r1 folder could not be created:\rC:\\x (Permission denied)");
-  std::vector<FolderFailure> many(25, FolderFailure{u"C:\\f", "r"});
-  const Text message = DoneMessage(many);
-  size_t lines = 0;
-  for (const char16_t c : message) lines += c == u'\r';
-  EXPECT_EQ(lines, 2u + 1u + 20u);
-  EXPECT_NE(message.find(u"25 folders could not be created:"), Text::npos);
-  EXPECT_EQ(message.substr(message.size() - 12), u"\rand 5 more.");
+  EXPECT_EQ(DoneMessage({{u"C:\\x", "Permission denied"}}, {u"C:\\l.txt"}),
+            u"Done.\r\r1 folder could not be created:\rC:\\x (Permission denied)"
+            u"\r\r1 list file could not be read and gave no folders:\rC:\\l.txt");
+  const std::vector<FolderFailure> many(25, FolderFailure{u"C:\\f", "r"});
+  const std::vector<Text> files(22, u"C:\\l.txt");
+  struct Case {
+    bool whole;
+    size_t lines;
+    const char16_t* folders_end;
+  };
+  const Case cases[] = {
+      {false, 2 + 20 + 1 + 2 + 20 + 1, u"\rand 5 more."},
+      {true, 2 + 25 + 2 + 22, u"\rC:\\f (r)"},
+  };
+  for (const Case& c : cases) {
+    const Text message = DoneMessage(many, files, {c.whole});
+    EXPECT_EQ(static_cast<size_t>(std::count(message.begin(), message.end(), u'\r')), c.lines);
+    EXPECT_NE(message.find(u"25 folders could not be created:"), Text::npos);
+    const size_t files_start = message.find(u"\r\r22 list files could not be read");
+    ASSERT_NE(files_start, Text::npos);
+    EXPECT_EQ(message.substr(0, files_start).substr(files_start - Text(c.folders_end).size()),
+              c.folders_end);
+  }
 }
 
 TEST(FormatGuidanceTest, TextAndQuestionAsShown) {

@@ -71,7 +71,9 @@ TEST_F(FaultInjectionTest, CreationFaultsAreListedAfterDone) {
         Run({List("list.txt", "C:\\before\nC:\\locked\\a\\b\nC:\\after\n")}, &faulty);
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_EQ(result.failures[0].path, drive_.Native("locked/a/b"));
-    EXPECT_EQ(result.failures[0].reason, c.reason);
+    // Nothing can be made below the folder that failed, and that is why.
+    EXPECT_EQ(result.failures[0].reason, "the folder " + ToUtf8(drive_.Native("locked/a")) +
+                                             " could not be created: " + c.reason);
     EXPECT_TRUE(IsFolder(drive_ / "after"));
     EXPECT_FALSE(fs::exists(drive_ / "locked/a"));
   }
@@ -207,7 +209,8 @@ TEST_F(FaultInjectionTest, ListFileChangedBetweenListingAndReading) {
     EXPECT_EQ(c.made != nullptr, IsFolder(drive_ / "changed"));
     EXPECT_FALSE(fs::exists(drive_ / "second"));
     if (!c.stops) {
-      EXPECT_EQ(Closing(), u"Done.");
+      const Text unread = u"\r\r1 list file could not be read and gave no folders:\r" + changing;
+      EXPECT_EQ(Closing(), c.reports > 0 ? u"Done." + unread : u"Done.");
     }
   }
 }
@@ -222,7 +225,7 @@ TEST_F(FaultInjectionTest, UnreadableListIsReportedAndTheOthersAreDone) {
   EXPECT_NE(ui_.messages[0].text.find(u" at line 112\r\r"), Text::npos);
   EXPECT_FALSE(fs::exists(drive_ / "from-broken"));
   EXPECT_TRUE(IsFolder(drive_ / "from-good"));
-  EXPECT_EQ(Closing(), u"Done.");
+  EXPECT_EQ(Closing(), u"Done.\r\r1 list file could not be read and gave no folders:\r" + broken);
 }
 
 TEST_F(FaultInjectionTest, FolderNamedTwiceInOnePathIsStillMade) {

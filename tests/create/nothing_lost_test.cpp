@@ -11,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "create/folder_path.h"
 #include "create/reading_pass.h"
 #include "support/creation_fixture.h"
 
@@ -191,13 +190,15 @@ TEST_F(NothingLostTest, RandomListsKeepEveryFileAndFolder) {
       failed.push_back(failure.path);
     }
     testing::InFolder in_sandbox(cwd);
-    FolderContext context{native_, resolver_};
+    PathResolver::Result resolved;
     for (const Text& path : collected) {
       const Text clean = CleanPath(path);
-      const bool exists = FolderExists(context, clean);
+      resolver_.Resolve(clean, &resolved);
       // Failures name the folder as the system does, or by the line when it names none.
-      const bool named = context.resolved.status == PathResolver::Status::kOk;
-      const Text shown = named ? context.resolved.native : clean;
+      const bool named = resolved.status == PathResolver::Status::kOk;
+      const auto stat = named ? native_.Stat(resolved.native) : std::nullopt;
+      const bool exists = stat && (stat->attributes & kAttrDirectory);
+      const Text shown = named ? resolved.native : clean;
       if (std::find(failed.begin(), failed.end(), shown) != failed.end()) continue;
       EXPECT_TRUE(exists) << ToUtf8(clean) << "\n" << list;
     }

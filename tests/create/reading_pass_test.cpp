@@ -7,31 +7,43 @@
 namespace dirloom {
 namespace {
 
+// FirstLinePasses checks a line as it stands; a list's first line is checked as the run
+// will clean it, so quotes and the spaces around it do not count.
 TEST(FirstLineTest, DriveFirstLinesPass) {
   struct Case {
     Text line;
     bool passes;
+    bool list_passes;
   };
   const Case cases[] = {
-      {u"C:\\test\\newfolder1", true},
-      {u"C:", true},
-      {u"x:whatever", true},
-      {u"\uFEFFC:\\a", true},  // a byte-order mark is looked past
-      {u"newfolder1", false},
-      {u" C:\\a", false},
-      {u"1:\\a", false},
-      {u"\\\\server\\share", false},
-      {u"\"C:\\a\"", false},
-      {u"", false},
-      {u"C", false},
-      {u"empty file", false},
+      {u"C:\\test\\newfolder1", true, true},
+      {u"C:", true, true},
+      {u"x:whatever", true, true},
+      {u"\uFEFFC:\\a", true, true},  // a byte-order mark is looked past
+      {u"newfolder1", false, false},
+      {u" C:\\a ", false, true},
+      {u"\"C:\\qa\\out\"", false, true},
+      {u"'C:\\a'", false, true},
+      {u"?<C>:\\a", false, true},
+      {u"\"newfolder1\"", false, false},
+      {u"\" 1:\\a\"", false, false},
+      {u"1:\\a", false, false},
+      {u"\\\\server\\share", false, false},
+      {u"", false, false},
+      {u"\"\"", false, false},
+      {u"C", false, false},
+      {u"empty file", false, false},
 #ifndef _WIN32
-      {u"/tmp/x", true},
-      {u"/", true},
-      {u"//server/share", false},
+      {u"/tmp/x", true, true},
+      {u"\"/tmp/x\"", false, true},
+      {u"/", true, true},
+      {u"//server/share", false, false},
 #endif
   };
-  for (const Case& c : cases) EXPECT_EQ(FirstLinePasses(c.line), c.passes) << ToUtf8(c.line);
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstLinePasses(c.line), c.passes) << ToUtf8(c.line);
+    EXPECT_EQ(ListFirstLinePasses(c.line), c.list_passes) << ToUtf8(c.line);
+  }
 }
 
 TEST(CollectPathsTest, LinesBecomePaths) {
@@ -56,6 +68,7 @@ TEST(CollectPathsTest, LinesBecomePaths) {
        u"C:\\a\nrelative\n\\rooted\n\\\\unc\\s",
        {u"C:\\a", u"relative", u"\\rooted", u"\\\\unc\\s"}},
       {"byte-order mark kept out of the path", u"\uFEFFC:\\a", {u"C:\\a"}},
+      {"a quoted first line as written", u"\"C:\\q\"\r\n", {u"\"C:\\q\""}},
       {"a lone backslash line", u"C:\\a\n\\", {u"C:\\a", u""}},
       // Units that hold a byte 0x0A without being a line feed: U+010A, U+0A0A, U+0A05.
       {"only a whole line feed ends a line",
@@ -76,6 +89,10 @@ TEST(CollectPathsTest, WrongShapeAndMissingTextCollectNothing) {
   EXPECT_EQ(CollectPaths(u"\r\nC:\\x", &collected), FirstLine::kFails);
   EXPECT_EQ(CollectPaths(u"", &collected), FirstLine::kMissing);
   EXPECT_EQ(collected, std::vector<Text>{u"C:\\earlier"});
+  PathList paths;
+  Text refused;
+  EXPECT_EQ(CollectPaths(u"\uFEFFnew\rfolder\r\nC:\\x", &paths, &refused), FirstLine::kFails);
+  EXPECT_EQ(refused, u"newfolder");  // as the guidance shows it
 }
 
 TEST(CleanPathTest, CharactersRemovedAndSlashesTurned) {

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "create/creation_run.h"
-#include "create/folder_path.h"
 #include "filelist/list_rules.h"
 #include "platform/windows/windows_file_system.h"
 #include "support/fake_ui.h"
@@ -46,6 +45,10 @@ class WindowsCreationTest : public ::testing::Test {
   Text Full(std::string_view relative) const { return dir_.Native(relative); }
   std::string FullUtf8(std::string_view relative) const { return ToUtf8(Full(relative)); }
   const Text& DoneText() const { return ui_.messages.back().text; }
+  bool IsFolderThere(const Text& path) {
+    const auto stat = fs_.Stat(path);
+    return stat && (stat->attributes & kAttrDirectory);
+  }
 
   TempDir dir_;
   WindowsFileSystem fs_;
@@ -63,8 +66,8 @@ TEST_F(WindowsCreationTest, FullDrivePathsAreCreatedParentsFirst) {
   const auto result = Run({list});
   EXPECT_EQ(ui_.Texts(), std::vector<Text>{u"Done."});
   EXPECT_TRUE(result.failures.empty());
-  const std::vector<Text> expected{Full("test/newfolder1"), Full("test"), Full("test/newfolder1"),
-                                   Full("test/newfolder2"), Full("test/newfolder3")};
+  const std::vector<Text> expected{Full("test"), Full("test/newfolder1"), Full("test/newfolder2"),
+                                   Full("test/newfolder3")};
   EXPECT_EQ(recording_.attempts, expected);
 }
 
@@ -114,13 +117,12 @@ TEST_F(WindowsCreationTest, EveryListedFolderExistsOrIsReported) {
   std::string lines;
   for (const char* name : names) lines += FullUtf8("dev") + "\\" + name + "\r\n";
   const auto result = Run({dir_.Write("devices.txt", lines)});
-  FolderContext context{fs_, resolver_};
   for (const char* name : names) {
     const Text path = Full("dev") + u"\\" + FromUtf8(name);
     const bool reported =
         std::any_of(result.failures.begin(), result.failures.end(),
                     [&](const FolderFailure& failure) { return failure.path == path; });
-    EXPECT_NE(FolderExists(context, path), reported) << name;
+    EXPECT_NE(IsFolderThere(path), reported) << name;
     if (reported) {
       EXPECT_NE(DoneText().find(path + u" ("), Text::npos) << name;
     }
@@ -128,29 +130,19 @@ TEST_F(WindowsCreationTest, EveryListedFolderExistsOrIsReported) {
   EXPECT_TRUE(IsFolder(dir_ / "dev/fine"));
 }
 
-TEST_F(WindowsCreationTest, CreateFolderPathChainAndClosingBackslash) {
-  FolderContext context{recording_, resolver_};
-  CreateReport report;
-  EXPECT_TRUE(CreateFolderPath(context, Full("a\\b\\c"), &report));
-  EXPECT_TRUE(report.exists_at_end);
-  EXPECT_EQ(recording_.attempts, (std::vector<Text>{Full("a\\b\\c"), Full("a\\b"), Full("a"),
-                                                    Full("a\\b"), Full("a\\b\\c")}));
-  recording_.attempts.clear();
-  // A closing backslash names the same folder.
-  EXPECT_TRUE(CreateFolderPath(context, Full("new\\x") + u"\\", &report));
-  EXPECT_TRUE(report.exists_at_end);
+TEST_F(WindowsCreationTest, ChainClosingBackslashAndDriveRoots) {
+  // Each missing folder is made once, parents first, with no look under a folder just made;
+  // a closing backslash names the same folder, and letters compare regardless of case.
+  const Text list =
+      dir_.Write("chain.txt", FullUtf8("a\\b\\c") + "\r\n" + FullUtf8("NEW\\x") + "\\\r\n" +
+                                  FullUtf8("new\\X") + "\r\nC:\\\r\nc:\\\r\n");
+  EXPECT_TRUE(Run({list}).failures.empty());
+  EXPECT_EQ(recording_.attempts, (std::vector<Text>{Full("a"), Full("a\\b"), Full("a\\b\\c"),
+                                                    Full("NEW"), Full("NEW\\x")}));
   EXPECT_TRUE(IsFolder(dir_ / "new/x"));
-  EXPECT_EQ(recording_.attempts, (std::vector<Text>{Full("new\\x"), Full("new"), Full("new\\x")}));
-}
-
-TEST_F(WindowsCreationTest, DriveRootsAndTheRootFix) {
-  FolderContext context{recording_, resolver_};
-  EXPECT_TRUE(FolderExists(context, u"C:\\"));
-  EXPECT_TRUE(FolderExists(context, u"c:\\"));
-  EXPECT_FALSE(FolderExists(context, u"Q:\\"));
-  CreateReport report;
-  EXPECT_TRUE(CreateFolderPath(context, u"C:\\", &report));  // there already: done
-  EXPECT_TRUE(report.exists_at_end);
+  EXPECT_TRUE(IsFolderThere(u"C:\\"));
+  EXPECT_TRUE(IsFolderThere(u"c:\\"));
+  EXPECT_FALSE(IsFolderThere(u"Q:\\"));
   // A file joined onto a root with "\" is repaired before it is looked at.
   const Text joined = Text(u"C:\\") + u"\\" + u"windows";
   EXPECT_EQ(RootFix(joined), u"C:\\windows");
@@ -164,8 +156,8 @@ TEST_F(WindowsCreationTest, MissingDriveEndsAtOnceAndIsReported) {
   const auto result = Run({list});
   ASSERT_EQ(result.failures.size(), 1u);
   EXPECT_EQ(result.failures[0].path, u"Q:\\a\\b\\c");
-  EXPECT_FALSE(result.failures[0].reason.empty());
-  EXPECT_EQ(std::count(recording_.attempts.begin(), recording_.attempts.end(), u"Q:\\a\\b\\c"), 1);
+  EXPECT_EQ(result.failures[0].reason, "drive Q: does not exist");
+  EXPECT_EQ(recording_.attempts, std::vector<Text>{Full("here")});  // the drive's look says so
 }
 
 TEST_F(WindowsCreationTest, PathsBeyondMaxPathAreCreatedOrReported) {

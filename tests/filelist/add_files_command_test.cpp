@@ -57,7 +57,9 @@ TEST_F(AddFilesCommandTest, OneUnreadableFileIsRefused) {
   const Text missing = In("typed-but-missing.txt");
   Pick({missing});
   EXPECT_EQ(list_.Count(), 0u);
-  EXPECT_EQ(ui_.Texts(), (std::vector<Text>{RefusalMessage(missing)}));
+  // With the system's reason, though the wording says the name is bad.
+  EXPECT_EQ(ui_.Texts(), (std::vector<Text>{RefusalMessage(missing, real_fs_.StatError(missing))}));
+  EXPECT_NE(ui_.messages[0].text.find(u"The system says: "), Text::npos);
 }
 
 TEST_F(AddFilesCommandTest, SeveralFilesAreAppendedAndRefusalsComeBetween) {
@@ -69,7 +71,8 @@ TEST_F(AddFilesCommandTest, SeveralFilesAreAppendedAndRefusalsComeBetween) {
   AddTextFiles(context);
 
   EXPECT_EQ(list.entries(), (std::vector<Text>{In("a.txt"), In("c.txt")}));
-  EXPECT_EQ(ui_.Texts(), (std::vector<Text>{RefusalMessage(In("b.txt"))}));
+  EXPECT_EQ(ui_.Texts(),
+            (std::vector<Text>{RefusalMessage(In("b.txt"), real_fs_.StatError(In("b.txt")))}));
   EXPECT_EQ(list.messages_before, (std::vector<size_t>{0, 1}));
 }
 

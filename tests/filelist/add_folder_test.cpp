@@ -110,6 +110,17 @@ TEST_F(AddFolderTest, AnUnreadableFolderOnDiskIsSkipped) {
   ASSERT_EQ(unlisted.size(), 1u);
   EXPECT_EQ(unlisted[0].folder, Folder("R/locked"));
 }
+
+// A name that is no text cannot be entered by its stand-in: it is named, not skipped.
+TEST_F(AddFolderTest, AFolderWhoseNameIsNotUtf8IsNamedAsNotListed) {
+  dir_.MakeFolder("R/fine");
+  std::filesystem::create_directories(dir_.path() / "R" / std::string("bad\xff") / "below");
+  std::vector<UnlistedFolder> unlisted;
+  EXPECT_EQ(Collect(fs_, "R", &unlisted), (std::vector<Text>{Folder("R"), Folder("R/fine")}));
+  ASSERT_EQ(unlisted.size(), 1u);
+  EXPECT_EQ(unlisted[0].folder, Folder("R") + u"bad\uFFFD/");
+  EXPECT_NE(unlisted[0].reason.find(u"its name is not valid UTF-8"), Text::npos);
+}
 #endif
 
 TEST_F(AddFolderTest, EntriesThatVanishOrCannotBeReadAreNotEntered) {

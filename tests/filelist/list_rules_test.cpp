@@ -39,6 +39,12 @@ TEST(HasBadFileNameTest, OnlyPathsWhoseAttributesCannotBeReadAreBad) {
   EXPECT_FALSE(HasBadFileName(fs, dir.Native()));  // a folder passes
   EXPECT_TRUE(HasBadFileName(fs, dir.Native("gone.txt")));
   EXPECT_TRUE(HasBadFileName(fs, dir.Native("bad") + Text(1, u'\0') + u"name"));
+  // Why, in the system's words, for the refusal to say.
+  EXPECT_EQ(fs.StatError(dir.Native()), "");
+  EXPECT_NE(fs.StatError(dir.Native("gone.txt")), "");
+#ifndef _WIN32
+  EXPECT_EQ(fs.StatError(dir.Native("gone.txt")), "No such file or directory");
+#endif
 }
 
 TEST(RefusalTest, MessageTextAndStyle) {
@@ -49,6 +55,9 @@ TEST(RefusalTest, MessageTextAndStyle) {
             u"C:\\x?.txt\r\rwas not added because it has bad characters in the filename.");
   EXPECT_EQ(ui.messages[0].kind, MessageKind::kNotice);
   EXPECT_EQ(ui.messages[0].caption, u"");
+  EXPECT_EQ(RefusalMessage(u"/x.txt", "No such file or directory"),
+            u"/x.txt\r\rwas not added because it has bad characters in the filename.\r\r"
+            u"The system says: No such file or directory");
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(WindowsFileSystemTest, CreateFolderGivesTheSystemsKindsAndWords) {
   EXPECT_TRUE(testing::IsFolder(dir_ / "new"));
   const CreateOutcome again = fs_.CreateFolder(dir_.Native("new"));
   EXPECT_EQ(again.status, CreateStatus::kAlreadyExists);
-  EXPECT_EQ(again.reason, SystemMessageUtf8(ERROR_ALREADY_EXISTS));
+  EXPECT_EQ(again.reason, kFileInTheWay);
   const CreateOutcome missing = fs_.CreateFolder(dir_.Native("a\\b"));
   EXPECT_EQ(missing.status, CreateStatus::kPathNotFound);
   EXPECT_EQ(missing.reason, SystemMessageUtf8(ERROR_PATH_NOT_FOUND));

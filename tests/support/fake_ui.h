@@ -79,10 +79,12 @@ struct OpenRequest {
 
 class FakeShell : public Shell {
  public:
-  void Open(const Text& target, const Text& working_folder) override {
+  bool Open(const Text& target, const Text& working_folder) override {
     opened.push_back({target, working_folder});
+    return opens;
   }
   std::vector<OpenRequest> opened;
+  bool opens = true;  // false: as if no program could open anything
 };
 
 }  // namespace dirloom::testing

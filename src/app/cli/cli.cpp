@@ -13,7 +13,7 @@
 #include "app/cli/progress_line.h"
 #include "app/companions.h"
 #include "create/creation_run.h"
-#include "create/dry_run_file_system.h"
+#include "create/drive_folder.h"
 #include "create/format_guidance.h"
 #include "create/read_text_file.h"
 #include "filelist/file_list.h"
@@ -32,8 +32,8 @@ namespace dirloom {
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--list-files] [--expand] "
-    "[--outline] FILE...\n"
+    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--jobs N] [--list-files]\n"
+    "                   [--expand] [--outline] FILE...\n"
     "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force] "
     "[--outline]\n"
     "Creates every folder that the folder-list FILEs name, one path per line, missing\n"
@@ -51,6 +51,8 @@ constexpr char kUsage[] =
     "  --drive X=DIR  paths on drive X: (X:\\a\\b) go under the folder DIR\n"
     "  --ext EXT      from FILEs that are folders take only the files whose extension\n"
     "                 is EXT, in any case (* takes every file)\n"
+    "  --jobs N       make up to N folders at once (1: one at a time); by default it\n"
+    "                 starts with one and adds more while the file system is slow\n"
     "  --list-files   print the folder-list files that the FILEs stand for, one per\n"
     "                 line, and stop without reading them\n"
     "  --expand       lines may hold brace patterns, each standing for several folders:\n"
@@ -82,10 +84,10 @@ constexpr char kUsage[] =
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
     "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
     "is not a folder list, or with --expand or --outline a line is wrongly written (it is\n"
-    "named; nothing was created); 64 wrong usage. With --list-files: 0,\n"
-    "or 1 when a folder could not be listed. With --capture: 0; 1 some folders are left\n"
-    "out or could not be listed, or FILE could not be written; 64 nothing was done (also\n"
-    "when FILE exists and --force was not given). --dry-run exits as the run would.\n";
+    "named; nothing was created); 64 wrong usage. With --list-files: 0, or 1 when a FILE\n"
+    "is not there or a folder could not be listed. With --capture: 0; 1 some folders are\n"
+    "left out or could not be listed, or FILE could not be written; 64 nothing was done\n"
+    "(also when FILE exists and --force was not given). --dry-run exits as the run would.\n";
 
 // What the FILE arguments stand for, as the window would gather them.
 // The FILE that names standard input.
@@ -102,6 +104,7 @@ struct CreateCommand {
   bool dry_run = false;
   PathResolver resolver;
   ListShape shape;
+  int jobs = 0;
 };
 struct ListFilesCommand {
   FileArguments arguments;
@@ -119,6 +122,7 @@ using Command = std::variant<CreateCommand, ListFilesCommand, CaptureOptions, Sh
 struct Options {
   bool dry_run = false;
   bool list_files = false;
+  int jobs = 0;
   ListShape shape;
   FileArguments arguments;
   PathResolver resolver;
@@ -131,11 +135,11 @@ std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* res
       value.size() >= 2 && value[1] == '=' &&
       ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z'));
   if (!letter || value.size() == 2) return "--drive takes X=DIR, such as C=/srv/c-drive";
-  const Text folder = FromUtf8(value.substr(2));
-  if (!IsFolder(fs, folder)) {
-    return "--drive " + value + ": " + value.substr(2) + " is not a folder";
+  const DriveFolder checked = CheckDriveFolder(fs, FromUtf8(value.substr(2)), true);
+  if (!checked.problem.empty()) {
+    return "--drive " + value + ": " + ToUtf8(checked.folder) + " " + checked.problem;
   }
-  resolver->MapDrive(static_cast<char16_t>(value[0]), folder);
+  resolver->MapDrive(static_cast<char16_t>(value[0]), checked.folder);
   return {};
 }
 
@@ -193,8 +197,10 @@ class PrintedList : public FileList {
 // The file list that the FILE arguments stand for, built as the window builds it: a folder
 // as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
 // Folder"; anything else as given, so the creation run reports what cannot be read.
-// Returns the number of error reports shown.
-int GatherFileList(const FileArguments& arguments, ListCommandContext& context) {
+// Returns the number of error reports shown. With `missing_to`, an argument that is not
+// there is named on it with the system's reason instead, and counted, not listed.
+int GatherFileList(const FileArguments& arguments, ListCommandContext& context,
+                   std::ostream* missing_to = nullptr) {
   int reports = 0;
   for (const Text& argument : arguments.files) {
     if (argument == kStandardInput) {
@@ -209,7 +215,11 @@ int GatherFileList(const FileArguments& arguments, ListCommandContext& context) 
     } catch (const Failure&) {
       folder = false;
     }
-    if (!folder) {
+    if (!folder && missing_to != nullptr && !FileExists(context.fs, argument)) {
+      *missing_to << "dirloom-cli: " << ToUtf8(argument) << ": " << context.fs.StatError(argument)
+                  << "\n";
+      ++reports;
+    } else if (!folder) {
       context.list.Append(argument);
     } else if (arguments.extension) {
       reports += AddFolderFiles(context, path, *arguments.extension);
@@ -225,6 +235,17 @@ Text ReadStandardInput(std::istream* input) {
   std::string bytes;
   if (input != nullptr) bytes.assign(std::istreambuf_iterator<char>(*input), {});
   return bytes.empty() ? Text(kEmptyFileText) : DecodeListBytes(bytes);
+}
+
+// How the messages of dirloom-cli name a listed file.
+std::string FileName(const Text& file) {
+  return file == kStandardInput ? std::string("standard input") : ToUtf8(file);
+}
+
+// Which file stopped the run, in the form scripts and people grep for.
+std::string WrongListFileLine(const WrongListFile& file) {
+  return "dirloom-cli: " + FileName(file.path) + ": not a folder list: its first line is \"" +
+         ToUtf8(Shortened(file.first_line)) + "\"\n";
 }
 
 // Reads the options in order; the first that is wrong makes the command a WrongUsage.
@@ -268,6 +289,15 @@ std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSy
       if (!problem.empty()) return WrongUsage{problem + " EXT"};
       if (value.empty()) return WrongUsage{"--ext needs an extension, such as txt or *"};
       options.arguments.extension = FromUtf8(value);
+    } else if (IsOption(arg, "--jobs")) {
+      std::string value;
+      const std::string problem = OptionValue(args, &i, "--jobs", &value);
+      if (!problem.empty()) return WrongUsage{problem + " N"};
+      if (value.empty() || value.size() > 3 ||
+          value.find_first_not_of("0123456789") != std::string::npos || std::stoi(value) < 1) {
+        return WrongUsage{"--jobs needs a number from 1 to 999"};
+      }
+      options.jobs = std::stoi(value);
     } else if (IsOption(arg, "--drive")) {
       std::string value;
       std::string problem = OptionValue(args, &i, "--drive", &value);
@@ -288,7 +318,8 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
   const CaptureOptions& capture = options.capture;
   if (capture.folder) {
     if (!options.arguments.files.empty() || options.dry_run || options.list_files ||
-        options.arguments.extension || options.resolver.HasDrives() || options.shape.expand) {
+        options.arguments.extension || options.resolver.HasDrives() || options.shape.expand ||
+        options.jobs != 0) {
       return WrongUsage{"--capture takes no FILE and none of the creation's options"};
     }
     CaptureOptions outlined = capture;
@@ -301,7 +332,7 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
   if (options.arguments.files.empty()) return WrongUsage{"no FILE given"};
   if (options.list_files) return ListFilesCommand{std::move(options.arguments)};
   return CreateCommand{std::move(options.arguments), options.dry_run, std::move(options.resolver),
-                       options.shape};
+                       options.shape, options.jobs};
 }
 
 // Prints the list files the arguments stand for, each as soon as it is found.
@@ -312,7 +343,7 @@ int RunListFiles(const ListFilesCommand& command, FileSystem& fs, std::ostream& 
   NoSettings settings;
   PrintedList printed(out);
   ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
-  const int gathering_reports = GatherFileList(command.arguments, list_context);
+  const int gathering_reports = GatherFileList(command.arguments, list_context, &err);
   out.flush();
   return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
 }
@@ -328,14 +359,17 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
   const int gathering_reports = GatherFileList(command.arguments, list_context);
 
+  CreationContext context{fs, command.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  context.jobs = command.jobs;
   std::string line;  // one buffer for every folder printed
-  DryRunFileSystem dry_run(fs, [&out, &line](const Text& folder) {
-    ToUtf8(folder, &line);
-    line.push_back('\n');
-    out << line;
-  });
-  FileSystem& target = command.dry_run ? static_cast<FileSystem&>(dry_run) : fs;
-  CreationContext context{target, command.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  context.closing.whole = true;  // a script needs every failed folder, not the first 20
+  if (command.dry_run) {
+    context.would_create = [&out, &line](const Text& folder) {
+      ToUtf8(folder, &line);
+      line.push_back('\n');
+      out << line;
+    };
+  }
   // Only a real run on a terminal shows how far it has come: a dry run's folder list may
   // be on the same terminal.
   std::optional<ProgressLine> progress;
@@ -345,17 +379,17 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   context.shape = command.shape;
   std::optional<Text> input;  // read once, however often "-" is named
   context.read_list = [&](const Text& entry) {
-    if (entry != kStandardInput) return ReadTextFile(target, entry);
+    if (entry != kStandardInput) return ReadTextFile(fs, entry);
     if (!input) input = ReadStandardInput(console.input);
     return *input;
   };
   const CreationRunResult result = RunCreation(list.entries(), context);
   if (const std::optional<ListFault>& fault = result.list_fault) {
-    err << "dirloom-cli: "
-        << (fault->file == kStandardInput ? std::string("standard input") : ToUtf8(fault->file))
-        << ": line " << fault->line << ": " << fault->reason << "; nothing was created\n";
+    err << "dirloom-cli: " << FileName(fault->file) << ": line " << fault->line << ": "
+        << fault->reason << "; nothing was created\n";
     return kExitWrongFormat;
   }
+  if (result.wrong_file) err << WrongListFileLine(*result.wrong_file);
   if (result.stopped_by_guidance) return kExitWrongFormat;
   if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
     return kExitSomeFailed;

@@ -61,10 +61,14 @@ int DrawFrom1To100(RandomSource& random) {
 }
 
 bool OpenHomePageAtRandom(RandomSource& random, long seconds_since_midnight, Shell& shell,
-                          const Text& home_page) {
+                          const Text& home_page, Ui* ui) {
   random.Seed(seconds_since_midnight);
   if (DrawFrom1To100(random) != 7) return false;
-  shell.Open(home_page, Text());
+  if (ui != nullptr) {
+    OpenOrTell(shell, *ui, u"the home page", home_page, Text());
+  } else {
+    shell.Open(home_page, Text());
+  }
   return true;
 }
 

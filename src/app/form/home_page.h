@@ -39,8 +39,9 @@ Text FileUrl(const Text& native_path);
 Text HomePageAddress(const Text& program_folder);
 
 // On about one start in a hundred (the drawn number is 7) opens the home page. Seeds the
-// source from `seconds_since_midnight` first. True when the page was opened.
+// source from `seconds_since_midnight` first. True when the page was to be opened. With
+// `ui`, a page that could not be opened is named in a message.
 bool OpenHomePageAtRandom(RandomSource& random, long seconds_since_midnight, Shell& shell,
-                          const Text& home_page);
+                          const Text& home_page, Ui* ui = nullptr);
 
 }  // namespace dirloom

@@ -31,7 +31,7 @@ void StartUp(StartupWindow& window, const StartupContext& context) {
     window.SetPointerImage(*hand);
   }
   OpenHomePageAtRandom(context.random, context.seconds_since_midnight(), context.shell,
-                       HomePageAddress(context.program_folder));
+                       HomePageAddress(context.program_folder), context.ui);
   window.SplashShow();
   window.SetPreviewText(Text());
   window.AddListColumn(kListColumnHeading, kListColumnWidth);

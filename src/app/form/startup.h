@@ -37,6 +37,7 @@ struct StartupContext {
   const Text& program_folder;
   RandomSource& random;
   std::function<long()> seconds_since_midnight;
+  Ui* ui = nullptr;  // tells the user when the home page could not be opened
 };
 
 // When the skin file lies beside the program: the button-face colours, then the skin.

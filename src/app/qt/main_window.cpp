@@ -150,7 +150,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::Load() {
   StartUp(*this, StartupContext{context_.fs, context_.shell, context_.program_folder,
-                                controller_->random(), context_.seconds_since_midnight});
+                                controller_->random(), context_.seconds_since_midnight, ui_});
 }
 
 void MainWindow::TakeButtonFaceColour() { dirloom::TakeButtonFaceColour(this); }

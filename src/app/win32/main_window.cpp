@@ -197,7 +197,7 @@ void MainWindow::SetClientSize(SIZE client, double dpi) {
 
 void MainWindow::Load() {
   StartUp(*this, StartupContext{context_.fs, context_.shell, context_.program_folder,
-                                controller_->random(), context_.seconds_since_midnight});
+                                controller_->random(), context_.seconds_since_midnight, ui_});
 }
 
 void MainWindow::Unload() {

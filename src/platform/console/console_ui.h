@@ -31,7 +31,7 @@ class ConsoleUi : public Ui {
 // A shell that opens nothing: the command-line program never offers to.
 class NoShell : public Shell {
  public:
-  void Open(const Text&, const Text&) override {}
+  bool Open(const Text&, const Text&) override { return true; }
 };
 
 // Message text for a terminal: every carriage return (with or without its line feed)

@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "platform/folder_rules.h"
 #include "platform/pattern.h"
+#include "platform/posix/unique_fd.h"
 
 namespace dirloom {
 namespace {
@@ -100,6 +101,36 @@ bool PassesMask(uint32_t attributes, uint32_t mask) {
 
 Text ErrnoText(int error) { return FromUtf8(std::strerror(error)); }
 
+// A folder held by a descriptor that serves only as a place to work from. On Linux it is
+// opened for its path alone, which costs a lookup and no open call (on a network share, a
+// round trip saved per folder).
+class PosixHeldFolder : public HeldFolder {
+ public:
+  explicit PosixHeldFolder(UniqueFd fd) : fd_(std::move(fd)) {}
+  int fd() const { return fd_.get(); }
+
+ private:
+  UniqueFd fd_;
+};
+
+int FolderOf(const HeldFolder* parent) {
+  return parent != nullptr ? static_cast<const PosixHeldFolder*>(parent)->fd() : AT_FDCWD;
+}
+
+int OpenFolderAt(int folder, const std::string& native) {
+#ifdef O_PATH
+  return openat(folder, native.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+#else
+  return openat(folder, native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+}
+
+std::unique_ptr<HeldFolder> Hold(int folder, const std::string& native) {
+  UniqueFd fd(OpenFolderAt(folder, native));
+  if (!fd.valid()) return nullptr;
+  return std::make_unique<PosixHeldFolder>(std::move(fd));
+}
+
 class EmptyListing : public DirectoryListing {
  public:
   DirEntry* Next() override { return nullptr; }
@@ -125,21 +156,19 @@ class SingleListing : public DirectoryListing {
 class FolderReader {
  public:
   FolderReader() = default;
+#ifndef __linux__
   ~FolderReader() {
-#ifdef __linux__
-    if (fd_ >= 0) close(fd_);
-#else
     if (dir_ != nullptr) closedir(dir_);
-#endif
   }
+#endif
   FolderReader(const FolderReader&) = delete;
   FolderReader& operator=(const FolderReader&) = delete;
 
   // False, with errno set, when the folder cannot be opened.
   bool Open(const char* folder) {
 #ifdef __linux__
-    fd_ = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd_ >= 0;
+    fd_ = UniqueFd(open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd_.valid();
 #else
     dir_ = opendir(folder);
     return dir_ != nullptr;
@@ -151,7 +180,7 @@ class FolderReader {
   bool Read(std::string_view* name, unsigned char* type) {
 #ifdef __linux__
     if (position_ == filled_) {
-      const ssize_t got = getdents64(fd_, buffer_, sizeof buffer_);
+      const ssize_t got = getdents64(fd_.get(), buffer_, sizeof buffer_);
       if (got <= 0) return false;
       filled_ = static_cast<size_t>(got);
       position_ = 0;
@@ -169,7 +198,7 @@ class FolderReader {
 
  private:
 #ifdef __linux__
-  int fd_ = -1;
+  UniqueFd fd_;
   size_t filled_ = 0;
   size_t position_ = 0;
   alignas(struct dirent64) char buffer_[32768];
@@ -213,6 +242,7 @@ class FolderListing : public DirectoryListing {
         if (IsHiddenName(name)) attributes |= kAttrHidden;
         if (!PassesMask(attributes, mask)) continue;
       }
+      if (text.find(u'\uFFFD') != Text::npos && !IsValidUtf8(name)) attributes |= kAttrNameNotText;
       found_.push_back({names_.size(), static_cast<uint32_t>(text.size()), attributes});
       names_ += text;
     }
@@ -253,6 +283,13 @@ std::optional<FileStat> PosixFileSystem::Stat(const Text& path) {
   return StatNative(native, LastName(native));
 }
 
+std::string PosixFileSystem::StatError(const Text& path) {
+  if (const char* unnameable = Unnameable(path)) return unnameable;
+  if (path.empty()) return std::strerror(ENOENT);
+  struct stat st;
+  return stat(ToUtf8(path).c_str(), &st) == 0 ? std::string() : std::strerror(errno);
+}
+
 std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32_t mask) {
   std::string native;
   if (!ToNative(path, &native) || native.empty()) return std::make_unique<EmptyListing>();
@@ -276,15 +313,24 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
 }
 
 CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
+  return CreateIn(nullptr, path, path, nullptr);
+}
+
+CreateOutcome PosixFileSystem::CreateIn(const HeldFolder* parent, const Text& name,
+                                        const Text& path, std::unique_ptr<HeldFolder>* held) {
   std::string refusal = PosixFolderRefusal(path);
   if (!refusal.empty()) return {CreateStatus::kFailed, std::move(refusal)};
   std::string& native = NativeBuffer();
-  ToUtf8(path, &native);
-  if (mkdir(native.c_str(), 0777) == 0) return {CreateStatus::kCreated, {}};
+  ToUtf8(parent != nullptr ? name : path, &native);
+  const int folder = FolderOf(parent);
+  if (mkdirat(folder, native.c_str(), 0777) == 0) {
+    if (held != nullptr) *held = Hold(folder, native);
+    return {CreateStatus::kCreated, {}};
+  }
   const int error = errno;
   switch (error) {
     case EEXIST:
-      return {CreateStatus::kAlreadyExists, std::strerror(error)};
+      return {CreateStatus::kAlreadyExists, kFileInTheWay};
     case ENOENT:
     case ENOTDIR:  // a file stands where a parent folder should be
       return {CreateStatus::kPathNotFound, std::strerror(error)};
@@ -293,24 +339,49 @@ CreateOutcome PosixFileSystem::CreateFolder(const Text& path) {
   }
 }
 
+FolderLook PosixFileSystem::LookIn(const HeldFolder* parent, const Text& name, const Text& path,
+                                   bool hold) {
+  std::string& native = NativeBuffer();
+  if (!ToNative(parent != nullptr ? name : path, &native) || native.empty()) return {};
+  const int folder = FolderOf(parent);
+#ifdef STATX_TYPE
+  if (!hold) {
+    // One call, which takes what the lookup learnt rather than asking for the attributes
+    // again (on a share that keeps none, a second round trip).
+    struct statx st;
+    if (statx(folder, native.c_str(), AT_STATX_DONT_SYNC, STATX_TYPE, &st) != 0) return {};
+    return {S_ISDIR(st.stx_mode) ? FolderLook::Kind::kFolder : FolderLook::Kind::kOther, nullptr};
+  }
+#endif
+  UniqueFd fd(OpenFolderAt(folder, native));
+  if (fd.valid()) {
+    if (!hold) return {FolderLook::Kind::kFolder, nullptr};
+    return {FolderLook::Kind::kFolder, std::make_unique<PosixHeldFolder>(std::move(fd))};
+  }
+  // Not a folder, or a folder on the way that is not one: only a look tells which.
+  struct stat st;
+  if (errno == ENOTDIR && fstatat(folder, native.c_str(), &st, 0) == 0) {
+    return {FolderLook::Kind::kOther, nullptr};
+  }
+  return {};
+}
+
 std::string PosixFileSystem::ReadBytes(const Text& path) {
   std::string native;
   if (!ToNative(path, &native)) {
     throw Failure(u"Cannot open the file: " + FromUtf8(Unnameable(path)) + u".");
   }
   // Non-blocking open, so a named pipe listed by mistake cannot hang the program.
-  const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const UniqueFd owned(open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const int fd = owned.get();
   if (fd < 0) {
     throw Failure(u"Cannot open \"" + path + u"\": " + ErrnoText(errno));
   }
   struct stat st;
   if (fstat(fd, &st) != 0) {
-    const int error = errno;
-    close(fd);
-    throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(error));
+    throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(errno));
   }
   if (!S_ISREG(st.st_mode)) {
-    close(fd);
     throw Failure(u"\"" + path +
                   (S_ISDIR(st.st_mode) ? Text(u"\" is a folder, not a file.")
                                        : Text(u"\" is not a regular file.")));
@@ -325,14 +396,11 @@ std::string PosixFileSystem::ReadBytes(const Text& path) {
     const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      close(fd);
-      throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(error));
+      throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(errno));
     }
     if (got == 0) break;
     filled += static_cast<size_t>(got);
   }
-  close(fd);
   bytes.resize(filled);
   return bytes;
 }

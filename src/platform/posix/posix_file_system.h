@@ -9,9 +9,15 @@ namespace dirloom {
 class PosixFileSystem : public FileSystem {
  public:
   std::optional<FileStat> Stat(const Text& path) override;
+  std::string StatError(const Text& path) override;
   std::unique_ptr<DirectoryListing> List(const Text& path, uint32_t mask) override;
   CreateOutcome CreateFolder(const Text& path) override;
   std::string ReadBytes(const Text& path) override;
+  // Relative to the held parent (mkdirat, openat), so a folder's path is looked up once.
+  FolderLook LookIn(const HeldFolder* parent, const Text& name, const Text& path,
+                    bool hold) override;
+  CreateOutcome CreateIn(const HeldFolder* parent, const Text& name, const Text& path,
+                         std::unique_ptr<HeldFolder>* held) override;
 };
 
 }  // namespace dirloom

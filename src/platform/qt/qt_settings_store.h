@@ -1,18 +1,17 @@
 #pragma once
 
-#include "platform/settings_store.h"
+#include "platform/ini_settings.h"
 
 namespace dirloom {
 
-// The settings store on QSettings: the application names the organisation and the
-// application, the section is a group, so "Kestrova"/"Dirloom"/"ShowAgain" lives in the
-// user's Kestrova settings under [Dirloom].
-class QtSettingsStore : public SettingsStore {
+// The settings store in the file where Qt's settings keep an application's values: the
+// application names the organisation and the application, the section is a group, so
+// "Kestrova"/"Dirloom"/"ShowAgain" lives in the user's Kestrova settings under [Dirloom]
+// (~/.config/Kestrova/Kestrova.conf on Linux). The file is read and written by our own
+// code, which changes only the line of the value it saves.
+class QtSettingsStore : public IniSettingsStore {
  public:
-  Text Get(const Text& app, const Text& section, const Text& key,
-           const Text& default_value) override;
-  void Save(const Text& app, const Text& section, const Text& key, const Text& value) override;
-  Text Location(const Text& app) override;
+  QtSettingsStore();
 };
 
 }  // namespace dirloom

@@ -23,9 +23,9 @@ QUrl TargetUrl(const Text& target) {
   return QUrl::fromLocalFile(QFileInfo(QDir::fromNativeSeparators(text)).absoluteFilePath());
 }
 
-void QtShell::Open(const Text& target, const Text&) {
-  // The outcome is not looked at: no browser or no handler is not the command's concern.
-  QDesktopServices::openUrl(TargetUrl(target));
+bool QtShell::Open(const Text& target, const Text&) {
+  // False when no handler could be started (no xdg-open, no browser, no file manager).
+  return QDesktopServices::openUrl(TargetUrl(target));
 }
 
 }  // namespace dirloom

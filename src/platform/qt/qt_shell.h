@@ -9,7 +9,7 @@ namespace dirloom {
 // Opens documents, folders and web addresses with their default program, never waiting.
 class QtShell : public Shell {
  public:
-  void Open(const Text& target, const Text& working_folder) override;
+  bool Open(const Text& target, const Text& working_folder) override;
 };
 
 // A web address ("https://...", "file:///...#About") as it is; anything else is a local

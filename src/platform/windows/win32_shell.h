@@ -6,10 +6,10 @@ namespace dirloom {
 
 // The Shell port on ShellExecuteW: the target opens with its default verb, in the working
 // folder when one is given, in a normal window. The call does not wait for the program it
-// starts, and its outcome is not looked at.
+// starts; it fails when no program is associated or the target is not there.
 class Win32Shell : public Shell {
  public:
-  void Open(const Text& target, const Text& working_folder) override;
+  bool Open(const Text& target, const Text& working_folder) override;
 };
 
 }  // namespace dirloom

@@ -129,6 +129,14 @@ std::optional<FileStat> WindowsFileSystem::Stat(const Text& path) {
   return stat;
 }
 
+std::string WindowsFileSystem::StatError(const Text& path) {
+  const auto wide = ToWidePath(path);
+  if (!wide) return kNulInPath;
+  if (wide->empty()) return SystemMessageUtf8(ERROR_PATH_NOT_FOUND);
+  if (GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES) return {};
+  return SystemMessageUtf8(GetLastError());
+}
+
 std::unique_ptr<DirectoryListing> WindowsFileSystem::List(const Text& path, uint32_t mask) {
   if (path.empty()) return std::make_unique<EmptyListing>();
   if (path.back() == u'\\' || path.back() == u'/') return List(path + u"*", mask);
@@ -165,7 +173,7 @@ CreateOutcome WindowsFileSystem::CreateFolder(const Text& path) {
   const DWORD error = GetLastError();
   switch (error) {
     case ERROR_ALREADY_EXISTS:
-      return {CreateStatus::kAlreadyExists, SystemMessageUtf8(error)};
+      return {CreateStatus::kAlreadyExists, kFileInTheWay};
     case ERROR_PATH_NOT_FOUND:
       return {CreateStatus::kPathNotFound, SystemMessageUtf8(error)};
     default:

@@ -9,6 +9,7 @@ namespace dirloom {
 class WindowsFileSystem : public FileSystem {
  public:
   std::optional<FileStat> Stat(const Text& path) override;
+  std::string StatError(const Text& path) override;
   std::unique_ptr<DirectoryListing> List(const Text& path, uint32_t mask) override;
   CreateOutcome CreateFolder(const Text& path) override;
   std::string ReadBytes(const Text& path) override;

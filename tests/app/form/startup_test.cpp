@@ -26,7 +26,10 @@ class RecordingWindow : public StartupWindow, public Shell {
     Note("column " + ToUtf8(heading) + " " + std::to_string(static_cast<int>(width)));
   }
 
-  void Open(const Text& target, const Text&) override { Note("open " + ToUtf8(target)); }
+  bool Open(const Text& target, const Text&) override {
+    Note("open " + ToUtf8(target));
+    return true;
+  }
 
   std::string log;
 

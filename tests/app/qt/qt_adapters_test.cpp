@@ -197,6 +197,26 @@ class QtAdaptersTest : public QObject {
     const QSettings settings(QStringLiteral("Kestrova"), QStringLiteral("Kestrova"));
     QVERIFY(settings.fileName().contains(QStringLiteral("dirloom-test-")));
   }
+
+  // The file stays one that Qt's own settings read as before, either way round.
+  void SettingsFileIsReadAsQtReadsIt() {
+    QtSettingsStore store;
+    const Text values[] = {u"txt",         u"",           u" lead",     u"a,b;c#d", u"q\"uote",
+                           u"back\\slash", u"/home/E dr", u"caf\u00e9", u"@at",     u"a\nb\tc"};
+    for (const Text& value : values) {
+      {
+        QSettings qt(QStringLiteral("Kestrova"), QStringLiteral("Kestrova"));
+        qt.setValue(QStringLiteral("Drives/K"), ToQString(value));
+      }
+      QCOMPARE(ToUtf8(store.Get(kSettingsApp, u"Drives", u"K", u"(none)")), ToUtf8(value));
+      // Longer than any value's line: Qt's own reader takes a file of the same size and
+      // time as the one it read last for unchanged.
+      store.Save(kSettingsApp, u"Drives", u"K", u"a value longer than the others");
+      store.Save(kSettingsApp, u"Drives", u"K", value);
+      const QSettings qt(QStringLiteral("Kestrova"), QStringLiteral("Kestrova"));
+      QCOMPARE(qt.value(QStringLiteral("Drives/K")).toString(), ToQString(value));
+    }
+  }
 };
 
 DIRLOOM_WINDOW_TEST(QtAdaptersTest);

@@ -1,0 +1,27 @@
+# The Debian change log, made from CHANGELOG.md: one entry per "## VERSION (YYYY-MM-DD)"
+# section, newest first, each "- " item of it as one "  * " item, lines kept as written.
+# Fails when the newest version there is not `version`: a release says what it changed.
+function(dirloom_debian_changelog changelog_md version contact output)
+  file(STRINGS ${changelog_md} lines)
+  set(text "")
+  set(open_entry "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^## ([0-9.]+) \\(([0-9-]+)\\)")
+      set(entry_version ${CMAKE_MATCH_1})
+      set(entry_day ${CMAKE_MATCH_2})
+      if(open_entry STREQUAL "" AND NOT entry_version STREQUAL version)
+        message(FATAL_ERROR "CHANGELOG.md starts with ${entry_version}, not with ${version}")
+      endif()
+      execute_process(COMMAND date -R -u -d "${entry_day} 12:00"
+                      OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE)
+      string(APPEND text "${open_entry}dirloom (${entry_version}) unstable; urgency=medium\n\n")
+      set(open_entry "\n -- ${contact}  ${date}\n\n")
+    elseif(line MATCHES "^- (.*)" AND NOT open_entry STREQUAL "")
+      string(APPEND text "  * ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^  (.*)" AND NOT open_entry STREQUAL "")
+      string(APPEND text "    ${CMAKE_MATCH_1}\n")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "\n\n$" "\n" closing "${open_entry}")
+  file(WRITE ${output} "${text}${closing}")
+endfunction()

@@ -1,0 +1,43 @@
+#include "create/drive_folder.h"
+
+#include <cstdlib>
+
+namespace dirloom {
+namespace {
+
+bool IsSlash(char16_t c) { return c == u'/' || c == u'\\'; }
+
+Text HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home == nullptr ? Text() : FromUtf8(home);
+}
+
+bool IsFullHostPath(const Text& folder) {
+#ifdef _WIN32
+  if (folder.size() >= 2 && IsSlash(folder[0]) && IsSlash(folder[1])) return true;  // UNC
+  return folder.size() >= 3 && folder[1] == u':' && IsSlash(folder[2]);
+#else
+  return !folder.empty() && folder[0] == u'/';
+#endif
+}
+
+}  // namespace
+
+DriveFolder CheckDriveFolder(FileSystem& fs, const Text& written, bool relative_allowed) {
+  DriveFolder result{written, {}};
+  if (!written.empty() && written[0] == u'~' && (written.size() == 1 || IsSlash(written[1]))) {
+    const Text home = HomeFolder();
+    if (!home.empty()) result.folder = home + written.substr(1);
+  }
+  if (!relative_allowed && !IsFullHostPath(result.folder)) {
+    result.problem = "is not a full path: write one that starts with / or ~/";
+    return result;
+  }
+  const auto stat = fs.Stat(result.folder);
+  if (stat && (stat->attributes & kAttrDirectory)) return result;
+  const std::string why = stat ? "it is a file" : fs.StatError(result.folder);
+  result.problem = "is not a folder" + (why.empty() ? std::string() : " (" + why + ")");
+  return result;
+}
+
+}  // namespace dirloom

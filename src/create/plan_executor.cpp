@@ -1,0 +1,419 @@
+#include "create/plan_executor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <queue>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/folder_rules.h"
+
+namespace dirloom {
+namespace {
+
+// A path of thousands of missing levels (which only a hostile line has) would cost a path
+// of its whole length per level. No folder a system can make needs more: a name and a
+// separator a level fill the 4096 bytes of a POSIX path at 2048 levels.
+constexpr size_t kMaxMissingLevels = 2048;
+// Folders held open at once; folders past it are named by their paths.
+constexpr size_t kMaxHeld = 256;
+// A folder that takes longer than this is on a slow system (a local disk takes tens of
+// microseconds). When most of the last folders were slow, the automatic count adds a
+// worker, so more calls are in flight; a few slow ones are a busy processor, not a share.
+constexpr double kSlowFolderMicroseconds = 250;
+constexpr int kSlowOfLast16 = 12;
+
+enum State : uint8_t { kPending, kExisting, kCreated, kFailed, kAboveRoots };
+
+struct Outcome {
+  State state = kExisting;
+  std::unique_ptr<HeldFolder> held;
+  std::string reason;        // with kFailed: the folder's own
+  std::string reason_below;  // and that of the folders below it
+};
+
+Outcome Done(State state, std::unique_ptr<HeldFolder> held) {
+  Outcome outcome;
+  outcome.state = state;
+  outcome.held = std::move(held);
+  return outcome;
+}
+
+Outcome Failed(std::string reason, std::string reason_below) {
+  return {kFailed, nullptr, std::move(reason), std::move(reason_below)};
+}
+
+std::string FileInTheWay(const Text& folder) {
+  return std::string(kFileInTheWay) + ": " + ToUtf8(folder);
+}
+
+// Why a folder that could not be made keeps the folders below it from being made.
+std::string BlockedBy(const Text& folder, const CreateOutcome& outcome) {
+  if (outcome.status == CreateStatus::kAlreadyExists) return FileInTheWay(folder);
+  return "the folder " + ToUtf8(folder) + " could not be created: " + outcome.reason;
+}
+
+class Executor {
+ public:
+  Executor(const FolderPlan& plan, FileSystem& fs, const ExecuteOptions& options)
+      : plan_(plan), fs_(fs), options_(options) {}
+
+  std::vector<PlanFailure> Run() {
+    in_order_ = options_.would_create || options_.jobs == 1;
+    const auto size = static_cast<uint32_t>(plan_.size());
+    // Each folder's children in plan order, one after the other.
+    first_child_.assign(size + 1, 0);
+    for (uint32_t node = 1; node < size; ++node) ++first_child_[plan_.parent(node) + 1];
+    for (uint32_t node = 0; node < size; ++node) first_child_[node + 1] += first_child_[node];
+    children_.resize(size > 0 ? size - 1 : 0);
+    // Filled with first_child_ as the cursor of each parent, which leaves it one parent
+    // ahead: moved back afterwards, with no second array.
+    for (uint32_t node = 1; node < size; ++node) {
+      children_[first_child_[plan_.parent(node)]++] = node;
+    }
+    for (uint32_t node = size; node > 0; --node) first_child_[node] = first_child_[node - 1];
+    first_child_[0] = 0;
+    // The folders above the roots are neither made nor looked at.
+    state_.assign(size, kPending);
+    state_[FolderPlan::kTop] = kAboveRoots;
+    total_ = size > 0 ? size - 1 : 0;
+    for (uint32_t node = 1; node < size; ++node) {
+      if (state_[plan_.parent(node)] != kAboveRoots) continue;
+      if (plan_.is_root(node)) {
+        const uint32_t parent = plan_.parent(node);
+        const auto at = std::find(children_.begin() + first_child_[parent],
+                                  children_.begin() + first_child_[parent + 1], node);
+        const auto place = static_cast<uint32_t>(at - children_.begin());
+        Push(place, place + 1);
+      } else {
+        state_[node] = kAboveRoots;
+      }
+    }
+    // Progress counts the folders of the lists, not the roots they are on.
+    for (uint32_t node = 1; node < size; ++node) {
+      total_ -= state_[node] == kAboveRoots || plan_.is_root(node);
+    }
+
+    // A dry run reports folders in plan order, so it is made by one worker.
+    const int jobs = options_.would_create ? 1 : options_.jobs;
+    if (options_.progress) options_.progress(0, total_);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (int i = 1; i < jobs; ++i) Spawn();
+    }
+    Work(true);
+    std::vector<std::thread> threads;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      threads.swap(threads_);
+    }
+    for (std::thread& thread : threads) thread.join();
+    if (error_) std::rethrow_exception(error_);
+    if (options_.progress) options_.progress(done_, total_);
+    std::sort(failures_.begin(), failures_.end(),
+              [](const PlanFailure& a, const PlanFailure& b) { return a.position < b.position; });
+    return std::move(failures_);
+  }
+
+ private:
+  struct Held {
+    std::shared_ptr<HeldFolder> folder;
+    uint32_t waiting;  // children not yet done with it
+  };
+  // One worker's buffers, kept from folder to folder.
+  struct Buffers {
+    Text path;
+    Text name;
+    Text parent_path;
+    Text parent_name;
+  };
+
+  bool HasChildren(uint32_t node) const { return first_child_[node + 1] > first_child_[node]; }
+
+  void Spawn() {  // under the lock
+    try {
+      threads_.emplace_back([this] { Work(false); });
+    } catch (const std::system_error&) {
+      // No more threads to be had: the workers there are do the rest.
+    }
+  }
+
+  void Work(bool calling_thread) {
+    Buffers buffers;
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stop_) {
+      if (ready_.empty() && groups_.empty()) {
+        if (outstanding_ == 0) break;
+        cv_.wait(lock);
+        continue;
+      }
+      const uint32_t node = Pop();
+      const uint32_t parent = plan_.parent(node);
+      const auto held = held_.find(parent);
+      std::shared_ptr<HeldFolder> parent_held;
+      if (held != held_.end()) parent_held = held->second.folder;
+      lock.unlock();
+
+      const auto start = std::chrono::steady_clock::now();
+      Outcome outcome;
+      try {
+        outcome = Handle(node, parent_held.get(), &buffers);
+      } catch (...) {
+        lock.lock();
+        if (!error_) error_ = std::current_exception();
+        stop_ = true;
+        cv_.notify_all();
+        break;
+      }
+      const std::chrono::duration<double, std::micro> took =
+          std::chrono::steady_clock::now() - start;
+      parent_held.reset();
+
+      lock.lock();
+      std::shared_ptr<HeldFolder> closing = Release(parent);
+      const size_t pushed = Finish(node, std::move(outcome), &buffers);
+      --outstanding_;
+      if (options_.jobs == kAutoJobs && !options_.would_create) Grow(took.count());
+      if (outstanding_ == 0 || pushed > 1) {
+        cv_.notify_all();
+      } else if (pushed == 1) {
+        cv_.notify_one();
+      }
+      if (calling_thread && options_.progress) {
+        const size_t done = done_;
+        lock.unlock();
+        closing.reset();
+        options_.progress(done, total_);
+        lock.lock();
+      } else if (closing) {
+        lock.unlock();
+        closing.reset();  // closed outside the lock: on some systems closing is a call too
+        lock.lock();
+      }
+    }
+  }
+
+  // Hands out the children in [begin, end) of children_.
+  void Push(uint32_t begin, uint32_t end) {  // under the lock
+    outstanding_ += end - begin;
+    if (!in_order_) {
+      groups_.push_back({begin, end});
+      return;
+    }
+    for (uint32_t i = begin; i < end; ++i) ready_.push(children_[i]);
+  }
+
+  // One worker takes folders in plan order. Several take them from each parent in turn:
+  // a system makes one folder at a time in a parent (it locks the parent meanwhile), so
+  // workers on the children of one parent would wait for each other.
+  uint32_t Pop() {  // under the lock
+    if (in_order_) {
+      const uint32_t node = ready_.top();
+      ready_.pop();
+      return node;
+    }
+    if (threads_.empty()) {
+      // Alone, depth first: a parent's children right after it, while it is held and the
+      // system still has it at hand.
+      auto& [begin, end] = groups_.back();
+      const uint32_t node = children_[begin];
+      if (++begin == end) groups_.pop_back();
+      return node;
+    }
+    auto [begin, end] = groups_.front();
+    groups_.pop_front();
+    if (begin + 1 < end) groups_.push_back({begin + 1, end});
+    return children_[begin];
+  }
+
+  // Adds a worker while folders take long and there is work waiting for one.
+  void Grow(double microseconds) {  // under the lock
+    slow_ = static_cast<uint16_t>((slow_ << 1) | (microseconds > kSlowFolderMicroseconds));
+    if (std::popcount(slow_) >= kSlowOfLast16 && !groups_.empty() &&
+        threads_.size() + 1 < static_cast<size_t>(kMaxAutoJobs) && !stop_) {
+      Spawn();
+    }
+  }
+
+  // The parent's hold, handed back when its last child is done with it.
+  std::shared_ptr<HeldFolder> Release(uint32_t parent) {  // under the lock
+    const auto held = held_.find(parent);
+    if (held == held_.end() || --held->second.waiting > 0) return nullptr;
+    std::shared_ptr<HeldFolder> folder = std::move(held->second.folder);
+    held_.erase(held);
+    held_count_.fetch_sub(1, std::memory_order_relaxed);
+    return folder;
+  }
+
+  // Records how the folder ended; returns how many children became ready.
+  size_t Finish(uint32_t node, Outcome outcome, Buffers* buffers) {  // under the lock
+    done_ += !plan_.is_root(node);
+    state_[node] = outcome.state;
+    if (outcome.state == kFailed) {
+      if (plan_.listed(node)) {
+        plan_.PathOf(node, &buffers->path);
+        failures_.push_back({plan_.position(node), buffers->path, std::move(outcome.reason)});
+      }
+      FailBelow(node, outcome.reason_below, buffers);
+      return 0;
+    }
+    const uint32_t begin = first_child_[node];
+    const uint32_t end = first_child_[node + 1];
+    if (begin == end) return 0;
+    if (outcome.held) {
+      held_.emplace(node, Held{std::shared_ptr<HeldFolder>(std::move(outcome.held)), end - begin});
+    }
+    Push(begin, end);
+    return end - begin;
+  }
+
+  // Every folder below a failed one fails for its sake.
+  void FailBelow(uint32_t failed, const std::string& reason, Buffers* buffers) {
+    std::vector<uint32_t> stack(children_.begin() + first_child_[failed],
+                                children_.begin() + first_child_[failed + 1]);
+    while (!stack.empty()) {
+      const uint32_t node = stack.back();
+      stack.pop_back();
+      state_[node] = kFailed;
+      done_ += !plan_.is_root(node);
+      if (plan_.listed(node)) {
+        plan_.PathOf(node, &buffers->path);
+        failures_.push_back({plan_.position(node), buffers->path, reason});
+      }
+      stack.insert(stack.end(), children_.begin() + first_child_[node],
+                   children_.begin() + first_child_[node + 1]);
+    }
+  }
+
+  // Levels made by this run above the folder, itself included, up to one past the limit.
+  size_t MissingLevels(uint32_t node) const {
+    size_t levels = 1;
+    for (uint32_t up = plan_.parent(node); state_[up] == kCreated && levels <= kMaxMissingLevels;
+         up = plan_.parent(up)) {
+      ++levels;
+    }
+    return levels;
+  }
+
+  bool WantsHold(uint32_t node) {
+    if (!HasChildren(node)) return false;
+    if (held_count_.fetch_add(1, std::memory_order_relaxed) < kMaxHeld) return true;
+    held_count_.fetch_sub(1, std::memory_order_relaxed);
+    return false;
+  }
+
+  // The calls for one folder whose parent is there (or would be, in a dry run).
+  Outcome Handle(uint32_t node, const HeldFolder* parent, Buffers* buffers) {
+    Text& path = buffers->path;
+    Text& name = buffers->name;
+    plan_.PathOf(node, &path);
+    plan_.NameOf(node, &name);
+    const bool hold = WantsHold(node);
+    Outcome outcome = HandleHeld(node, parent, hold, buffers);
+    if (hold && !outcome.held) held_count_.fetch_sub(1, std::memory_order_relaxed);
+    return outcome;
+  }
+
+  Outcome HandleHeld(uint32_t node, const HeldFolder* parent, bool hold, Buffers* buffers) {
+    const Text& path = buffers->path;
+    const Text& name = buffers->name;
+    if (plan_.is_root(node)) {  // never made: when it is not there, the drive is not
+      FolderLook look = fs_.LookIn(nullptr, path, path, hold);
+      if (look.kind == FolderLook::Kind::kFolder) return Done(kExisting, std::move(look.held));
+      std::string reason = plan_.MissingRootReason(node);
+      return Failed(reason, reason);
+    }
+    const bool parent_created = state_[plan_.parent(node)] == kCreated;
+    if (!parent_created) {
+      // Under a folder that was there before, a list run again finds most folders there
+      // too: one look tells so and holds the folder for its children, where making it
+      // first would cost a failed call and then the same look. Measured on a share that
+      // waits 1 ms a call, this keeps a tree that exists at one call a folder, and costs
+      // a new tree one more call only for the folders right below the existing ones.
+      FolderLook look = fs_.LookIn(parent, name, path, hold);
+      if (look.kind == FolderLook::Kind::kFolder) return Done(kExisting, std::move(look.held));
+      if (look.kind == FolderLook::Kind::kOther) {
+        return Failed(AlreadyExistsWords(), FileInTheWay(path));
+      }
+    }
+    if (MissingLevels(node) > kMaxMissingLevels) {
+      std::string reason = "too many folders are missing on the way to it";
+      return Failed(reason, reason);
+    }
+    if (options_.would_create) {
+      options_.would_create(path);
+      return Done(kCreated, nullptr);
+    }
+    // Under a folder this run made, nothing can be there yet: it is made at once.
+    std::unique_ptr<HeldFolder> held;
+    CreateOutcome made = fs_.CreateIn(parent, name, path, hold ? &held : nullptr);
+    if (made.status == CreateStatus::kPathNotFound) {
+      // The parent was there a moment ago: someone removed it or put a file in its place.
+      const uint32_t up = plan_.parent(node);
+      plan_.PathOf(up, &buffers->parent_path);
+      plan_.NameOf(up, &buffers->parent_name);
+      const FolderLook look =
+          fs_.LookIn(nullptr, buffers->parent_name, buffers->parent_path, false);
+      if (look.kind == FolderLook::Kind::kOther) {
+        std::string reason = FileInTheWay(buffers->parent_path);
+        return Failed(reason, reason);
+      }
+      if (look.kind == FolderLook::Kind::kMissing && !plan_.is_root(up)) {
+        fs_.CreateIn(nullptr, buffers->parent_name, buffers->parent_path, nullptr);
+      }
+      parent = nullptr;  // a hold on a folder that went names nothing now
+      made = fs_.CreateIn(nullptr, name, path, hold ? &held : nullptr);
+    }
+    if (made.status == CreateStatus::kCreated) return Done(kCreated, std::move(held));
+    // Any other ending is looked at once: a folder there now is done (made meanwhile by
+    // someone else, or on a place where nothing may be written). Under a parent that was
+    // there before, the look before the attempt said no folder was there.
+    if (parent_created || made.status == CreateStatus::kAlreadyExists) {
+      FolderLook look = fs_.LookIn(parent, name, path, hold);
+      if (look.kind == FolderLook::Kind::kFolder) return Done(kExisting, std::move(look.held));
+    }
+    std::string below = BlockedBy(path, made);
+    return Failed(std::move(made.reason), std::move(below));
+  }
+
+  const FolderPlan& plan_;
+  FileSystem& fs_;
+  const ExecuteOptions& options_;
+  std::vector<uint32_t> first_child_;
+  std::vector<uint32_t> children_;
+  // Written by the worker that handles a folder before its children are handed out, and
+  // read by theirs after: the lock orders the two.
+  std::vector<uint8_t> state_;
+  size_t total_ = 0;
+  std::atomic<size_t> held_count_{0};
+
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  // Ready folders: for one worker the first in plan order first.
+  bool in_order_ = true;
+  std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> ready_;
+  std::deque<std::pair<uint32_t, uint32_t>> groups_;  // ranges of children_, in turn
+  size_t outstanding_ = 0;                            // ready or being handled
+  size_t done_ = 0;
+  std::unordered_map<uint32_t, Held> held_;
+  std::vector<PlanFailure> failures_;
+  std::vector<std::thread> threads_;
+  uint16_t slow_ = 0;  // a bit for each of the last folders, set when it was slow
+  std::exception_ptr error_;
+  bool stop_ = false;
+};
+
+}  // namespace
+
+std::vector<PlanFailure> ExecutePlan(const FolderPlan& plan, FileSystem& fs,
+                                     const ExecuteOptions& options) {
+  return Executor(plan, fs, options).Run();
+}
+
+}  // namespace dirloom

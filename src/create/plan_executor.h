@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "create/folder_plan.h"
+#include "platform/file_system.h"
+
+namespace dirloom {
+
+// Workers the run uses when not told: as many as calls in flight pay off. It starts with
+// one and adds workers while the system's calls take long (a network share), up to this.
+inline constexpr int kAutoJobs = 0;
+inline constexpr int kMaxAutoJobs = 32;
+
+struct PlanFailure {
+  uint32_t position;  // of the line, so failures come out in list order
+  Text path;
+  std::string reason;
+};
+
+struct ExecuteOptions {
+  int jobs = kAutoJobs;  // 1 makes one folder at a time
+  // A dry run makes nothing: it hears of each folder that would be made, in plan order.
+  std::function<void(const Text& folder)> would_create;
+  // Hears how many of the plan's folders are done, on the calling thread.
+  std::function<void(size_t done, size_t total)> progress;
+};
+
+// Makes the folders of the plan, each once its parent exists, independent folders by
+// several workers at once. Whatever the number of workers, the same folders are made and
+// the same failures come back, in list order. The calling thread works too and returns
+// when all is done.
+std::vector<PlanFailure> ExecutePlan(const FolderPlan& plan, FileSystem& fs,
+                                     const ExecuteOptions& options);
+
+}  // namespace dirloom

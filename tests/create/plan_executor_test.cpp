@@ -1,0 +1,134 @@
+// The calls each folder of a run costs, and what a run makes of awkward lines, on the real
+// disk through a file system that counts the calls.
+#include "create/plan_executor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/folder_rules.h"
+#include "support/creation_fixture.h"
+#include "support/recording_file_system.h"
+
+namespace dirloom {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsFolder;
+using testing::RecordingFileSystem;
+
+// Drive C: is a temporary folder, so the Windows-style examples run on the real disk.
+class PlanExecutorTest : public testing::CreationFixture {
+ protected:
+  PlanExecutorTest() : recording_(native_) {}
+
+  CreationRunResult RunLines(const std::string& lines) {
+    recording_.attempts.clear();
+    recording_.stats = 0;
+    return Run({List("list.txt", lines)}, &recording_);
+  }
+  Text Host(std::string_view relative) const { return drive_.Native(relative); }
+
+  RecordingFileSystem recording_;
+};
+
+TEST_F(PlanExecutorTest, EachFolderCostsTheFewestCalls) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    std::vector<std::string> attempts;  // creations, in order
+    int looks;                          // the drive's own look included
+    std::vector<std::pair<std::string, std::string>> failures;
+  };
+  const Case cases[] = {
+      {"a new chain: one look below the drive, no look under a folder just made",
+       "C:\\a\\b\\c\nC:\\a\\b\\d\n",
+       {"a", "a/b", "a/b/c", "a/b/d"},
+       2,
+       {}},
+      {"a tree that is there: one look a folder, nothing made",
+       "C:\\there\\x\nC:\\there\\y\n",
+       {},
+       4,
+       {}},
+      {"new below one that is there", "C:\\there\\new\\z\n", {"there/new", "there/new/z"}, 3, {}},
+      {"a file where the folder should be",
+       "C:\\file\nC:\\file\\sub\\deep\n",
+       {},
+       2,
+       {{"file", AlreadyExistsWords()},
+        {"file/sub/deep", "a file is in the way: " + ToUtf8(Host("file"))}}},
+      {"the same folder named twice, parents first",
+       "C:\\n\\m\nC:\\n\nC:\\n\\m\\\n",
+       {"n", "n/m"},
+       2,
+       {}},
+  };
+  drive_.Write("file", "x");
+  drive_.MakeFolder("there/x");
+  drive_.MakeFolder("there/y");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto result = RunLines(c.lines);
+    std::vector<Text> attempts;
+    for (const std::string& folder : c.attempts) attempts.push_back(Host(folder));
+    EXPECT_EQ(recording_.attempts, attempts);
+    EXPECT_EQ(recording_.stats - 1, c.looks);  // one is the list file's
+    ASSERT_EQ(result.failures.size(), c.failures.size());
+    for (size_t i = 0; i < c.failures.size(); ++i) {
+      EXPECT_EQ(result.failures[i].path, Host(c.failures[i].first));
+      EXPECT_EQ(result.failures[i].reason, c.failures[i].second);
+    }
+  }
+}
+
+// Only the folders a line names, and their parents, are ever made: "." and ".." are
+// resolved by the text before anything is looked at, and a closing separator names the
+// same folder.
+TEST_F(PlanExecutorTest, DotsAreResolvedBeforeAnythingIsMade) {
+  resolver_.SetCurrentFolder(drive_.Native());
+  struct Case {
+    const char* line;
+    std::vector<std::string> folders;  // everything in the drive afterwards
+  };
+  const Case cases[] = {
+      {"C:\\T\\b\\a\\..", {"T", "T/b"}},
+      {"C:\\T\\.\\c\\.\\", {"T", "T/c"}},
+      {"C:\\x\\..\\..\\..\\y\\z", {"y", "y/z"}},  // never above the drive
+      {"C:\\new\\x\\", {"new", "new/x"}},
+      {"C:\\first\nr\\s\\..\\..\\q\\.", {"first", "q"}},  // relative: under the current folder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    fs::remove_all(drive_.path());
+    fs::create_directory(drive_.path());
+    EXPECT_TRUE(RunLines(c.line).failures.empty());
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(drive_.path())) {
+      folders.push_back(entry.path().lexically_relative(drive_.path()).generic_string());
+    }
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, c.folders);
+  }
+}
+
+// A drive that is not there ends every line on it at once, however deep.
+TEST_F(PlanExecutorTest, MissingDrivesEndAtOnce) {
+  Text deep = u"Q:";
+  for (int i = 0; i < 200000; ++i) deep += u"\\d";
+  const Text gone = drive_.MakeFolder("gone");
+  resolver_.MapDrive(u'D', gone);
+  fs::remove(drive_ / "gone");
+  const auto result = RunLines("C:\\first\n" + ToUtf8(deep) + "\nD:\\a\\b\\c\n");
+  EXPECT_EQ(recording_.attempts, std::vector<Text>{Host("first")});
+  ASSERT_EQ(result.failures.size(), 2u);
+#ifndef _WIN32
+  EXPECT_NE(result.failures[0].reason.find("not mapped"), std::string::npos);
+#endif
+  EXPECT_EQ(result.failures[1].path, Host("gone/a/b/c"));
+  EXPECT_EQ(result.failures[1].reason, "the folder of drive D: is missing: " + ToUtf8(gone));
+}
+
+}  // namespace
+}  // namespace dirloom
