@@ -37,7 +37,7 @@ struct CreationContext {
   int jobs = 0;                          // workers making folders; 0 lets the run choose
   // Set for a dry run: nothing is made, and this hears of each folder that would be.
   std::function<void(const Text& folder)> would_create = {};
-  ListShape shape = {};                  // how the listed files are written; the window's are plain
+  ListShape shape = {};  // how the listed files are written; the window's are plain
   // The text of a listed file; ReadTextFile over `fs` when not set.
   std::function<Text(const Text& entry)> read_list = nullptr;
 };

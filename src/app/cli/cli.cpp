@@ -361,7 +361,7 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
 
   CreationContext context{fs, command.resolver, ui, shell, HelpPagePath(ProgramFolder())};
   context.jobs = command.jobs;
-  std::string line;  // one buffer for every folder printed
+  std::string line;              // one buffer for every folder printed
   context.closing.whole = true;  // a script needs every failed folder, not the first 20
   if (command.dry_run) {
     context.would_create = [&out, &line](const Text& folder) {
