@@ -12,8 +12,6 @@ constexpr size_t kMaxShownLength = 300;
 constexpr size_t kShownHead = 200;
 constexpr size_t kShownTail = 80;
 
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 // Appends "N <one|many>:" and then at most `max` of the items, each by `show`, and how
 // many more there are.
 template <typename Item, typename Show>

@@ -14,8 +14,6 @@ constexpr bool kWindowsNames = true;
 constexpr bool kWindowsNames = false;
 #endif
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
 char16_t UpperLetter(char16_t letter) {
   return (letter >= u'a' && letter <= u'z') ? static_cast<char16_t>(letter - 0x20) : letter;
 }

@@ -66,6 +66,9 @@ class PathResolver {
   Hint hint_;
 };
 
+// Both separate folder names in a list's paths.
+inline bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
 // True when the path begins with a drive letter and a colon.
 bool HasDriveLetter(TextView path);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "create/brace_pattern.h"
+#include "create/list_path.h"
 #include "create/outline_line.h"
 #include "create/reading_pass.h"
 
@@ -15,8 +16,6 @@ constexpr size_t kNoNode = static_cast<size_t>(-1);
 // The longest list that is written out: 512 MB of paths. A few characters of patterns, or
 // a deep outline of long names, can stand for more than any memory holds.
 constexpr uint64_t kMaxListUnits = uint64_t{1} << 28;
-
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
 // 1234567 as "1,234,567".
 std::string Grouped(uint64_t number) {

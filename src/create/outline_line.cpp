@@ -1,5 +1,7 @@
 #include "create/outline_line.h"
 
+#include "create/list_path.h"
+
 namespace dirloom {
 namespace {
 
@@ -9,7 +11,6 @@ constexpr char16_t kVertical = 0x2502;    // │
 constexpr char16_t kTee = 0x251C;         // ├
 constexpr char16_t kCorner = 0x2514;      // └
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 bool IsBlank(char16_t c) { return c == u' ' || c == kNoBreakSpace; }
 bool IsDash(char16_t c) { return c == u'-' || c == kHorizontal; }
 

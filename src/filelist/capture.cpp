@@ -15,8 +15,6 @@ namespace {
 
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
 std::string Hex4(char16_t c) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string hex = "U+";

@@ -27,6 +27,14 @@ inline constexpr uint32_t kListHidden = kAttrHidden;
 inline constexpr uint32_t kListSystem = kAttrSystem;
 inline constexpr uint32_t kListFolders = kAttrDirectory;
 
+// Whether a listing with `mask` gives an entry with `attributes`.
+inline bool PassesMask(uint32_t attributes, uint32_t mask) {
+  if ((attributes & kAttrDirectory) && !(mask & kListFolders)) return false;
+  if ((attributes & kAttrHidden) && !(mask & kListHidden)) return false;
+  if ((attributes & kAttrSystem) && !(mask & kListSystem)) return false;
+  return true;
+}
+
 struct FileStat {
   uint32_t attributes = 0;
   int64_t size = 0;

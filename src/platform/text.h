@@ -18,6 +18,9 @@ void FromUtf8(std::string_view utf8, Text* out);
 std::string ToUtf8(TextView text);
 void ToUtf8(TextView text, std::string* out);
 
+// The second unit of a surrogate pair (or a lone one).
+inline bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
 // True when the text holds U+0000, which no file name may contain.
 bool HasNul(TextView text);
 

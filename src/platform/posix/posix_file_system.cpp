@@ -92,13 +92,6 @@ std::string_view LastName(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-bool PassesMask(uint32_t attributes, uint32_t mask) {
-  if ((attributes & kAttrDirectory) && !(mask & kListFolders)) return false;
-  if ((attributes & kAttrHidden) && !(mask & kListHidden)) return false;
-  if ((attributes & kAttrSystem) && !(mask & kListSystem)) return false;
-  return true;
-}
-
 Text ErrnoText(int error) { return FromUtf8(std::strerror(error)); }
 
 // A folder held by a descriptor that serves only as a place to work from. On Linux it is

@@ -12,13 +12,6 @@
 namespace dirloom {
 namespace {
 
-bool PassesMask(uint32_t attributes, uint32_t mask) {
-  if ((attributes & kAttrDirectory) && !(mask & kListFolders)) return false;
-  if ((attributes & kAttrHidden) && !(mask & kListHidden)) return false;
-  if ((attributes & kAttrSystem) && !(mask & kListSystem)) return false;
-  return true;
-}
-
 bool IsDotEntry(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
