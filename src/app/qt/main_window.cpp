@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "app/qt/cursor_file.h"
@@ -88,6 +89,11 @@ void MainWindow::LayOut() {
   for (size_t i = 1; i < order.size(); ++i) {
     setTabOrder(controls_.at(order[i - 1]), controls_.at(order[i]));
   }
+  // The window opens on the first control of the keyboard order.
+  controls_.at(order.front())->setFocus();
+  // Screen readers name the list after its one column and describe it with its hint.
+  list_->setAccessibleName(ToQString(Text(kListColumnHeading)));
+  list_->setAccessibleDescription(list_->toolTip());
 }
 
 void MainWindow::Wire() {
@@ -128,6 +134,16 @@ void MainWindow::WatchPointerMoves() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Enter presses a button that has the focus, as Space does.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
+    return false;
+  }
   if (event->type() != QEvent::MouseMove || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   // A move that a child passed up to its parent belongs to the child's control alone.
