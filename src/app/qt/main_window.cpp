@@ -1,11 +1,15 @@
 #include "app/qt/main_window.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <cmath>
 
 #include "app/qt/cursor_file.h"
 #include "app/qt/look.h"
@@ -15,6 +19,27 @@
 #include "platform/qt/qt_text.h"
 
 namespace dirloom {
+namespace {
+
+// At a fractional scale, a scroll area's view covers the far line of its frame unless that
+// line starts on a whole device pixel: such an area gives up the one to three pixels that
+// take it there.
+QRect WholeFrame(const QWidget* widget, QRect rect) {
+  if (qobject_cast<const QAbstractScrollArea*>(widget) == nullptr) return rect;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  const auto whole = [ratio](int size) {
+    for (int less = 0; less < 4 && size - less > 1; ++less) {
+      const double edge = (size - less - 1) * ratio;
+      if (std::abs(edge - std::round(edge)) < 1e-6) return size - less;
+    }
+    return size;
+  };
+  rect.setSize({whole(rect.width()), whole(rect.height())});
+  return rect;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(MainWindowContext context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -71,7 +96,7 @@ void MainWindow::LayOut() {
   for (const ControlLayout& control : layout.controls) {
     QWidget* widget = MakeControl(control);
     widget->setObjectName(QLatin1String(control.name));
-    widget->setGeometry(PxRect(control.rect));
+    widget->setGeometry(WholeFrame(widget, PxRect(control.rect)));
     if (!control.tooltip.empty()) widget->setToolTip(ToQString(Text(control.tooltip)));
     if (control.font != layout.font) widget->setFont(QtFont(control.font));
     if (control.colours) {
