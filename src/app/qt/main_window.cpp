@@ -21,22 +21,23 @@
 namespace dirloom {
 namespace {
 
-// At a fractional scale, a scroll area's view covers the far line of its frame unless that
-// line starts on a whole device pixel: such an area gives up the one to three pixels that
-// take it there.
+// At a fractional scale, a scroll area's view covers a line of its frame unless that line
+// starts on a whole device pixel: such an area moves its near edges in, and its far edges,
+// by the one to three pixels that take them there.
 QRect WholeFrame(const QWidget* widget, QRect rect) {
   if (qobject_cast<const QAbstractScrollArea*>(widget) == nullptr) return rect;
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-  const auto whole = [ratio](int size) {
-    for (int less = 0; less < 4 && size - less > 1; ++less) {
-      const double edge = (size - less - 1) * ratio;
-      if (std::abs(edge - std::round(edge)) < 1e-6) return size - less;
+  const auto whole = [ratio](int from, int step) {
+    for (int moved = 0; moved < 4; ++moved) {
+      const double edge = (from + moved * step) * ratio;
+      if (std::abs(edge - std::round(edge)) < 1e-6) return from + moved * step;
     }
-    return size;
+    return from;
   };
-  rect.setSize({whole(rect.width()), whole(rect.height())});
-  return rect;
+  const int left = whole(rect.left(), 1);
+  const int top = whole(rect.top(), 1);
+  return QRect(QPoint(left, top), QPoint(whole(rect.right(), -1), whole(rect.bottom(), -1)));
 }
 
 }  // namespace
