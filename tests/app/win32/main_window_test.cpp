@@ -81,7 +81,10 @@ TEST(MainWindowTest, KeyboardFocusAndListName) {
     keys[VK_SHIFT] = shift ? 0x80 : 0;
     SetKeyboardState(keys);
     SetFocus(pane);
-    MSG tab{pane, WM_KEYDOWN, VK_TAB, 0};
+    MSG tab{};
+    tab.hwnd = pane;
+    tab.message = WM_KEYDOWN;
+    tab.wParam = VK_TAB;
     IsDialogMessageW(form, &tab);
     EXPECT_EQ(GetFocus(), GetNextDlgTabItem(form, pane, shift));
     EXPECT_NE(GetFocus(), pane);
