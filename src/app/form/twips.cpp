@@ -11,8 +11,12 @@ int TwipsToPixels(double twips, double dpi) {
 double PixelsToTwips(int pixels, double dpi) { return pixels * kTwipsPerInch / dpi; }
 
 PixelRect ToPixels(const TwipsRect& rect, double dpi) {
-  return {TwipsToPixels(rect.left, dpi), TwipsToPixels(rect.top, dpi),
-          TwipsToPixels(rect.width, dpi), TwipsToPixels(rect.height, dpi)};
+  // The edges are rounded, not the sizes: controls whose edges meet or line up in twips
+  // still do in pixels at any scale, and no frame loses its last pixel.
+  const int left = TwipsToPixels(rect.left, dpi);
+  const int top = TwipsToPixels(rect.top, dpi);
+  return {left, top, TwipsToPixels(rect.left + rect.width, dpi) - left,
+          TwipsToPixels(rect.top + rect.height, dpi) - top};
 }
 
 }  // namespace dirloom

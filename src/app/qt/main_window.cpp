@@ -1,10 +1,15 @@
 #include "app/qt/main_window.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <cmath>
 
 #include "app/qt/cursor_file.h"
 #include "app/qt/look.h"
@@ -14,6 +19,28 @@
 #include "platform/qt/qt_text.h"
 
 namespace dirloom {
+namespace {
+
+// At a fractional scale, a scroll area's view covers a line of its frame unless that line
+// starts on a whole device pixel: such an area moves its near edges in, and its far edges,
+// by the one to three pixels that take them there.
+QRect WholeFrame(const QWidget* widget, QRect rect) {
+  if (qobject_cast<const QAbstractScrollArea*>(widget) == nullptr) return rect;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  const auto whole = [ratio](int from, int step) {
+    for (int moved = 0; moved < 4; ++moved) {
+      const double edge = (from + moved * step) * ratio;
+      if (std::abs(edge - std::round(edge)) < 1e-6) return from + moved * step;
+    }
+    return from;
+  };
+  const int left = whole(rect.left(), 1);
+  const int top = whole(rect.top(), 1);
+  return QRect(QPoint(left, top), QPoint(whole(rect.right(), -1), whole(rect.bottom(), -1)));
+}
+
+}  // namespace
 
 MainWindow::MainWindow(MainWindowContext context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,7 +97,7 @@ void MainWindow::LayOut() {
   for (const ControlLayout& control : layout.controls) {
     QWidget* widget = MakeControl(control);
     widget->setObjectName(QLatin1String(control.name));
-    widget->setGeometry(PxRect(control.rect));
+    widget->setGeometry(WholeFrame(widget, PxRect(control.rect)));
     if (!control.tooltip.empty()) widget->setToolTip(ToQString(Text(control.tooltip)));
     if (control.font != layout.font) widget->setFont(QtFont(control.font));
     if (control.colours) {
@@ -88,6 +115,11 @@ void MainWindow::LayOut() {
   for (size_t i = 1; i < order.size(); ++i) {
     setTabOrder(controls_.at(order[i - 1]), controls_.at(order[i]));
   }
+  // The window opens on the first control of the keyboard order.
+  controls_.at(order.front())->setFocus();
+  // Screen readers name the list after its one column and describe it with its hint.
+  list_->setAccessibleName(ToQString(Text(kListColumnHeading)));
+  list_->setAccessibleDescription(list_->toolTip());
 }
 
 void MainWindow::Wire() {
@@ -128,6 +160,16 @@ void MainWindow::WatchPointerMoves() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Enter presses a button that has the focus, as Space does.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
+    return false;
+  }
   if (event->type() != QEvent::MouseMove || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   // A move that a child passed up to its parent belongs to the child's control alone.

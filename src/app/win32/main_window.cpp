@@ -84,11 +84,17 @@ void MainWindow::CreateControls() {
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                                window_, MenuId(id), nullptr, nullptr);
         break;
-      case ControlKind::kListView:
+      case ControlKind::kListView: {
+        // Screen readers name a list after the label just before it, or its own text.
+        const std::wstring caption = ToWide(kListColumnHeading);
+        CreateWindowExW(0, WC_STATICW, caption.c_str(), WS_CHILD | SS_LEFT, 0, 0, 0, 0, window_,
+                        nullptr, nullptr, nullptr);
         list_ = std::make_unique<ListViewFileList>(window_, CommandId(id));
         hwnd = list_->hwnd();
+        SetWindowTextW(hwnd, caption.c_str());
         WatchPointer(ListView_GetHeader(hwnd));
         break;
+      }
       case ControlKind::kFrame:
         hwnd = CreateWindowExW(0, WC_BUTTONW, text.c_str(), WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0,
                                0, 0, 0, window_, MenuId(id), nullptr, nullptr);
@@ -129,6 +135,13 @@ LRESULT CALLBACK MainWindow::ControlProc(HWND control, UINT message, WPARAM wpar
   if (message == WM_SETCURSOR) {
     if (HIWORD(lparam) == WM_MOUSEMOVE) form->OnPointerMove(control);
     if (form->pointer_.OnSetCursor(lparam)) return TRUE;
+  } else if (message == WM_GETDLGCODE) {
+    // The read-only pane has no use for Tab, Enter or Esc: they move on as everywhere else.
+    const auto found = form->layout_of_.find(control);
+    if (found != form->layout_of_.end() && found->second->kind == ControlKind::kTextBox) {
+      return DefSubclassProc(control, message, wparam, lparam) &
+             ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+    }
   } else if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(control, ControlProc, 0);
   }
@@ -341,6 +354,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       FillRect(reinterpret_cast<HDC>(wparam), &client, window_paint_.brush);
       return 1;
     }
+    case WM_ACTIVATE:
+      // The focus leaves with the window and comes back where it was; at first, to the first
+      // control in the keyboard order.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
+      } else if (HIWORD(wparam) == 0) {
+        SetFocus(focus_ != nullptr ? focus_ : Control(TabOrder(MainWindowLayout()).front()));
+      }
+      return 0;
     case WM_DPICHANGED: {
       LayOut(LOWORD(wparam));
       const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);

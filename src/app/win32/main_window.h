@@ -85,6 +85,8 @@ class MainWindow : private StartupWindow {
   DropTarget* drop_target_ = nullptr;
   bool drop_registered_ = false;
   HWND tooltip_ = nullptr;
+  // The control that had the focus when the window last lost it.
+  HWND focus_ = nullptr;
   std::map<ControlId, HWND> controls_;
   // By control window: its layout entry, and the paint of those that set their own colours.
   std::map<HWND, const ControlLayout*> layout_of_;

@@ -13,6 +13,7 @@ namespace {
 constexpr wchar_t kSplashClass[] = L"DirloomSplash";
 constexpr wchar_t kLineClass[] = L"DirloomSplashLine";
 constexpr int kCheckId = 100;
+constexpr double kPictureDpi = 96;
 
 // A line one pixel wide from its start to its end, within a window of `size`.
 RECT LineRect(const TwipsLine& line, SIZE size, double dpi) {
@@ -65,7 +66,9 @@ std::optional<TwipsSize> Splash::LoadPicture(const Text& path) {
   // A file that is not a picture shows no splash rather than an empty frame.
   if (!picture_) return std::nullopt;
   dpi_ = WindowDpi(window_);
-  return TwipsSize{PixelsToTwips(picture_->width(), dpi_), PixelsToTwips(picture_->height(), dpi_)};
+  // The picture's pixels are those of a 96 dpi screen; it grows with the screen's scale.
+  return TwipsSize{PixelsToTwips(picture_->width(), kPictureDpi),
+                   PixelsToTwips(picture_->height(), kPictureDpi)};
 }
 
 void Splash::SetCaption(const Text& caption) { SetWindowTextW(window_, ToWide(caption).c_str()); }
@@ -105,7 +108,12 @@ void Splash::PaintPicture() {
   if (picture_) {
     const HDC source = CreateCompatibleDC(dc);
     const HGDIOBJ before = SelectObject(source, picture_->bitmap());
-    BitBlt(dc, 0, 0, picture_->width(), picture_->height(), source, 0, 0, SRCCOPY);
+    const int width = TwipsToPixels(PixelsToTwips(picture_->width(), kPictureDpi), dpi_);
+    const int height = TwipsToPixels(PixelsToTwips(picture_->height(), kPictureDpi), dpi_);
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, width, height, source, 0, 0, picture_->width(), picture_->height(),
+               SRCCOPY);
     SelectObject(source, before);
     DeleteDC(source);
   }

@@ -66,7 +66,10 @@ TEST(TwipsTest, ToPixelsAtTheScreensDpi) {
   const Case cases[] = {
       {{120, 630, 7800, 1815}, 96, {8, 42, 520, 121}},
       {{120, 630, 7800, 1815}, 144, {12, 63, 780, 182}},  // 181.5 rounds up
-      {{4080, 2550, 3840, 405}, 120, {340, 213, 320, 34}},
+      // The edges are rounded and the sizes follow, so that the bottom lands where the
+      // twips put it (246.25) rather than a pixel lower (212.5 + 33.75).
+      {{4080, 2550, 3840, 405}, 120, {340, 213, 320, 33}},
+      {{120, 630, 7800, 1815}, 168, {14, 74, 910, 211}},
   };
   for (const Case& c : cases) EXPECT_EQ(ToPixels(c.twips, c.dpi), c.pixels) << c.dpi;
   EXPECT_DOUBLE_EQ(PixelsToTwips(520, 96), 7800);

@@ -2,7 +2,9 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -111,6 +113,29 @@ class MainWindowLayoutTest : public QObject {
       } while (!(at->focusPolicy() & Qt::TabFocus) || at->focusProxy() != nullptr);
       QCOMPARE(at, expected[i]);
     }
+  }
+
+  // The window opens on the first control of the keyboard order, Enter presses a button as
+  // Space does, and the list bears its caption and hint for screen readers.
+  void KeyboardFocusEnterAndListName() {
+    ProgramFolder folder;
+    WindowUnderTest window(folder);
+    MainWindow& form = *window.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), Control(form, TabOrder(MainWindowLayout()).front()));
+
+    auto* button = static_cast<QPushButton*>(Control(form, ControlId::kClearList));
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      QTest::keyClick(button, key);
+    }
+    QCOMPARE(pressed.count(), 3);
+
+    QWidget* list = Control(form, ControlId::kFileList);
+    QCOMPARE(list->accessibleName(), ToQString(Text(kListColumnHeading)));
+    QCOMPARE(list->accessibleDescription(),
+             ToQString(Text(FindControl(MainWindowLayout(), ControlId::kFileList).tooltip)));
   }
 
   void CaptionsReadOnTheWhiteBackgroundUnderADarkTheme() {

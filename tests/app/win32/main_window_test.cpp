@@ -64,6 +64,46 @@ TEST(MainWindowTest, LaysOutTheTableAtTheMonitorsDpi) {
   }
 }
 
+// The window opens on the first control of the keyboard order, the read-only pane lets Tab
+// and Shift+Tab move on, and the list bears its caption for screen readers.
+TEST(MainWindowTest, KeyboardFocusAndListName) {
+  ProgramFolder folder;
+  WindowUnderTest window(folder);
+  const HWND form = window.form->hwnd();
+  ShowWindow(form, SW_SHOW);
+  SendMessageW(form, WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), window.Control(TabOrder(MainWindowLayout()).front()));
+
+  const HWND pane = window.Control(ControlId::kPreview);
+  for (const bool shift : {false, true}) {
+    SCOPED_TRACE(shift);
+    BYTE keys[256] = {};
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    SetFocus(pane);
+    MSG tab{};
+    tab.hwnd = pane;
+    tab.message = WM_KEYDOWN;
+    tab.wParam = VK_TAB;
+    IsDialogMessageW(form, &tab);
+    EXPECT_EQ(GetFocus(), GetNextDlgTabItem(form, pane, shift));
+    EXPECT_NE(GetFocus(), pane);
+  }
+  BYTE keys[256] = {};
+  SetKeyboardState(keys);
+
+  const HWND list = window.Control(ControlId::kFileList);
+  const Text caption(kListColumnHeading);
+  wchar_t text[100] = {};
+  GetWindowTextW(list, text, 100);
+  EXPECT_EQ(FromWide(text), caption);
+  const HWND label = GetWindow(list, GW_HWNDPREV);
+  GetClassNameW(label, text, 100);
+  EXPECT_EQ(std::wstring(text), L"Static");
+  GetWindowTextW(label, text, 100);
+  EXPECT_EQ(FromWide(text), caption);
+}
+
 // The first thing a command asked or told the user, or else what the list holds.
 Text FirstSign(const FakeUi& ui, const FileList& list) {
   if (!ui.messages.empty()) return ui.messages.front().text;
