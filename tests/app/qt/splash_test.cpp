@@ -5,14 +5,17 @@
 #include <QTimer>
 
 #include "app/qt/twips.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_text.h"
 #include "window_test_support.h"
 
 namespace dirloom::testing {
 namespace {
 
+// Read with the program's own reader: Qt's takes a file of the same size and time as the one
+// it read last for unchanged, and ticking twice within a millisecond writes just that.
 QString StoredShowAgain() {
-  const QSettings settings(QStringLiteral("Kestrova"), QStringLiteral("Kestrova"));
-  return settings.value(QStringLiteral("Dirloom/ShowAgain"), QStringLiteral("(none)")).toString();
+  return ToQString(QtSettingsStore().Get(kSettingsApp, kSettingsSection, u"ShowAgain", u"(none)"));
 }
 
 void StoreShowAgain(const QString& value) {
