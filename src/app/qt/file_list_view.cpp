@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 
 #include "platform/native_path.h"
 
@@ -77,5 +78,16 @@ void FileListView::dragEnterEvent(QDragEnterEvent* event) { emit DraggedOver(eve
 void FileListView::dragMoveEvent(QDragMoveEvent* event) { emit DraggedOver(event); }
 
 void FileListView::dropEvent(QDropEvent* event) { emit Dropped(event); }
+
+// A focused list with no current row draws no row focus, and the window opens with the focus
+// here, before any key is pressed: outline the viewport so that the user sees where it is,
+// as a focused text box is outlined.
+void FileListView::paintEvent(QPaintEvent* event) {
+  QTreeView::paintEvent(event);
+  if (!hasFocus() || currentIndex().isValid()) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Highlight));
+  painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
 
 }  // namespace dirloom

@@ -115,8 +115,8 @@ class MainWindowLayoutTest : public QObject {
     }
   }
 
-  // The window opens on the first control of the keyboard order, Enter presses a button as
-  // Space does, and the list bears its caption and hint for screen readers.
+  // The window opens on the first control of the keyboard order, shown, Enter presses a
+  // button as Space does, and the list bears its caption and hint for screen readers.
   void KeyboardFocusEnterAndListName() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
@@ -124,6 +124,15 @@ class MainWindowLayoutTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), Control(form, TabOrder(MainWindowLayout()).front()));
+    // The focused empty list shows that it has the focus, and stops once it has gone.
+    const auto corner = [&form] {
+      return form.list()->viewport()->grab().toImage().pixelColor(0, 0);
+    };
+    const QColor highlight = form.list()->palette().color(QPalette::Highlight);
+    QCOMPARE(form.list(), QApplication::focusWidget());
+    QCOMPARE(corner(), highlight);
+    Control(form, ControlId::kHelp)->setFocus();
+    QVERIFY(corner() != highlight);
 
     auto* button = static_cast<QPushButton*>(Control(form, ControlId::kClearList));
     QSignalSpy pressed(button, &QPushButton::clicked);
