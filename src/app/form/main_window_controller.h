@@ -25,7 +25,7 @@ struct MainWindowContext {
   Text program_folder;
   RandomSource* random = nullptr;
   std::function<long()> seconds_since_midnight = SecondsSinceMidnight;
-  Wait splash_wait;  // empty: the window's own wait, with its events flowing
+  Wait splash_wait{};  // empty: the window's own wait, with its events flowing
   Ui* ui = nullptr;  // null: the window's own boxes and dialogs
 };
 
