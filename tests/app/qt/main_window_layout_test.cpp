@@ -42,7 +42,7 @@ class MainWindowLayoutTest : public QObject {
  private slots:
   void init() { ClearSettings(); }
 
-  void PlacesEveryControlAsTheLayoutSays() {
+  void PlacesEveryControlWithItsTextAndFont() {
     ProgramFolder folder;
     WindowUnderTest window(folder);
     MainWindow& form = *window.form;
@@ -52,7 +52,19 @@ class MainWindowLayoutTest : public QObject {
       QVERIFY2(widget != nullptr, std::string(control.name).c_str());
       QCOMPARE(widget->geometry(), PxRect(control.rect));
       QCOMPARE(widget->parentWidget(), Control(form, control.parent));
+      const QString text = ToQString(Text(control.text));
+      if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), text);
+      if (auto* frame = qobject_cast<QGroupBox*>(widget)) QCOMPARE(frame->title(), text);
+      QCOMPARE(widget->toolTip(), ToQString(Text(control.tooltip)));
+      QCOMPARE(widget->font().pointSizeF(), control.font.points);
+      QCOMPARE(widget->font().bold(), control.font.bold);
+      const QString family = QFontInfo(widget->font()).family();
+      QVERIFY2(family == ToQString(Text(control.font.family)) ||
+                   family == QLatin1String("Liberation Sans"),
+               qPrintable(family));
     }
+    QCOMPARE(form.font().pointSizeF(), layout.font.points);
+    QCOMPARE(form.font().bold(), layout.font.bold);
     QCOMPARE(form.preview()->parentWidget(), form.control(ControlId::kPreviewFrame));
     // The conversion itself, against pixels worked out by hand at the offscreen 96 dpi
     // (15 twips to the pixel): checked only through Px, a wrong scale would pass.
@@ -70,28 +82,6 @@ class MainWindowLayoutTest : public QObject {
                  ->palette()
                  .color(form.control(ControlId::kPreviewFrame)->backgroundRole()),
              QColor(Qt::white));
-  }
-
-  void ShowsTheTextsAndFonts() {
-    ProgramFolder folder;
-    WindowUnderTest window(folder);
-    MainWindow& form = *window.form;
-    const WindowLayout& layout = MainWindowLayout();
-    for (const ControlLayout& control : layout.controls) {
-      QWidget* widget = Control(form, control.id);
-      const QString text = ToQString(Text(control.text));
-      if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), text);
-      if (auto* frame = qobject_cast<QGroupBox*>(widget)) QCOMPARE(frame->title(), text);
-      QCOMPARE(widget->toolTip(), ToQString(Text(control.tooltip)));
-      QCOMPARE(widget->font().pointSizeF(), control.font.points);
-      QCOMPARE(widget->font().bold(), control.font.bold);
-      const QString family = QFontInfo(widget->font()).family();
-      QVERIFY2(family == ToQString(Text(control.font.family)) ||
-                   family == QLatin1String("Liberation Sans"),
-               qPrintable(family));
-    }
-    QCOMPARE(form.font().pointSizeF(), layout.font.points);
-    QCOMPARE(form.font().bold(), layout.font.bold);
   }
 
   void TabsThroughTheControlsInTheirOrder() {
