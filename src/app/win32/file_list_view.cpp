@@ -1,6 +1,7 @@
 #include "app/win32/file_list_view.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dirloom {
 
@@ -11,6 +12,55 @@ ListViewFileList::ListViewFileList(HWND parent, int id)
                             0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                             nullptr, nullptr)) {
   ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  SetWindowSubclass(list_, FocusFrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+// A focused list without a focused row draws no focus at all, and the window opens with the
+// focus here: a dotted frame round the rows' area shows where it is.
+LRESULT CALLBACK ListViewFileList::FocusFrameProc(HWND list, UINT message, WPARAM wparam,
+                                                  LPARAM lparam, UINT_PTR, DWORD_PTR view_pointer) {
+  switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(list, nullptr, TRUE);
+      break;
+    case WM_PAINT: {
+      const LRESULT result = DefSubclassProc(list, message, wparam, lparam);
+      reinterpret_cast<ListViewFileList*>(view_pointer)->DrawFocusFrame();
+      return result;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(list, FocusFrameProc, 0);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(list, message, wparam, lparam);
+}
+
+void ListViewFileList::DrawFocusFrame() {
+  const bool wanted = GetFocus() == list_ && ListView_GetNextItem(list_, -1, LVNI_FOCUSED) < 0;
+  if (!wanted) {
+    // A row painted since keeps only part of the frame: the whole list is painted anew.
+    if (std::exchange(framed_, false)) InvalidateRect(list_, nullptr, TRUE);
+    return;
+  }
+  framed_ = true;
+  RECT area;
+  GetClientRect(list_, &area);
+  RECT header;
+  if (GetWindowRect(ListView_GetHeader(list_), &header)) area.top += header.bottom - header.top;
+  // Drawn, not inverted as DrawFocusRect does, so that drawing it twice changes nothing.
+  LOGBRUSH ink{BS_SOLID, GetSysColor(COLOR_WINDOWTEXT), 0};
+  const HPEN pen = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &ink, 0, nullptr);
+  const HDC dc = GetDC(list_);
+  const HGDIOBJ old_pen = SelectObject(dc, pen);
+  const HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, area.left, area.top, area.right, area.bottom);
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  ReleaseDC(list_, dc);
+  DeleteObject(pen);
 }
 
 void ListViewFileList::Append(Text path) {

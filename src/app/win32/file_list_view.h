@@ -32,8 +32,13 @@ class ListViewFileList : public FileList {
   void OnGetDispInfo(NMLVDISPINFOW& info) const;
 
  private:
+  static LRESULT CALLBACK FocusFrameProc(HWND list, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR, DWORD_PTR view_pointer);
+  void DrawFocusFrame();
+
   HWND list_;
   MemoryFileList entries_;
+  bool framed_ = false;
 };
 
 }  // namespace dirloom
