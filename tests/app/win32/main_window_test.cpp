@@ -17,14 +17,26 @@ TEST(MainWindowTest, LaysOutTheTableAtTheMonitorsDpi) {
   WindowUnderTest window(folder);
   const HWND form = window.form->hwnd();
   const WindowLayout& layout = MainWindowLayout();
-  for (const double dpi : {96.0, 144.0}) {
+  // The client area, the frame and the pane within it in pixels worked out by hand (15 and
+  // 10 twips to the pixel): checked only through ToPixels, a wrong scale would pass.
+  struct AtDpi {
+    double dpi;
+    SIZE client;
+    PixelRect frame, preview;
+  };
+  for (const auto& [dpi, size, frame, preview] : {
+           AtDpi{96, {536, 368}, {8, 236, 520, 89}, {24, 256, 488, 57}},
+           AtDpi{144, {804, 552}, {12, 354, 780, 134}, {36, 384, 732, 86}},
+       }) {
     SCOPED_TRACE(dpi);
     RECT suggested{0, 0, 100, 100};
     SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     RECT client;
     GetClientRect(form, &client);
-    EXPECT_EQ(client.right, TwipsToPixels(layout.client.width, dpi));
-    EXPECT_EQ(client.bottom, TwipsToPixels(layout.client.height, dpi));
+    EXPECT_EQ(client.right, size.cx);
+    EXPECT_EQ(client.bottom, size.cy);
+    EXPECT_EQ(RectIn(form, window.Control(ControlId::kPreviewFrame)), frame);
+    EXPECT_EQ(RectIn(form, window.Control(ControlId::kPreview)), preview);
     for (const ControlLayout& control : layout.controls) {
       SCOPED_TRACE(control.name);
       const HWND hwnd = window.Control(control.id);
