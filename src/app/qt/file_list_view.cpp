@@ -86,8 +86,14 @@ void FileListView::paintEvent(QPaintEvent* event) {
   QTreeView::paintEvent(event);
   if (!hasFocus() || currentIndex().isValid()) return;
   QPainter painter(viewport());
-  painter.setPen(palette().color(QPalette::Highlight));
-  painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+  const QColor ink = palette().color(QPalette::Highlight);
+  const QRect area = viewport()->rect();
+  // Each side filled a pixel wide, which a fractional display scale cannot round away as it
+  // may a line.
+  painter.fillRect(area.left(), area.top(), area.width(), 1, ink);
+  painter.fillRect(area.left(), area.bottom(), area.width(), 1, ink);
+  painter.fillRect(area.left(), area.top(), 1, area.height(), ink);
+  painter.fillRect(area.right(), area.top(), 1, area.height(), ink);
 }
 
 }  // namespace dirloom
