@@ -14,6 +14,9 @@ class ListViewFileList : public FileList {
  public:
   // Creates the control as a child of `parent`.
   ListViewFileList(HWND parent, int id);
+  // The control keeps a pointer to this object.
+  ListViewFileList(const ListViewFileList&) = delete;
+  ListViewFileList& operator=(const ListViewFileList&) = delete;
 
   HWND hwnd() const { return list_; }
 
