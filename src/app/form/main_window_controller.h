@@ -26,7 +26,7 @@ struct MainWindowContext {
   RandomSource* random = nullptr;
   std::function<long()> seconds_since_midnight = SecondsSinceMidnight;
   Wait splash_wait{};  // empty: the window's own wait, with its events flowing
-  Ui* ui = nullptr;  // null: the window's own boxes and dialogs
+  Ui* ui = nullptr;    // null: the window's own boxes and dialogs
 };
 
 // What every control and gesture of the main window does, whatever the toolkit draws it
