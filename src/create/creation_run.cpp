@@ -29,15 +29,18 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
 
   // Reading pass: every file is read and checked before any folder is made.
   for (const Text& entry : entries) {
-    Text text;
+    ListFileText file;
     // A file that exists but cannot be read is reported once and gives no paths.
     const bool read = steps.Run(kReadStep, [&] {
-      text = context.read_list ? context.read_list(entry) : ReadTextFile(context.fs, entry);
+      file = context.read_list ? context.read_list(entry) : ReadListFile(context.fs, entry);
     });
     if (!read) {
       result.unread_files.push_back(entry);
       continue;
     }
+    Text text = std::move(file.text);
+    Text first_line;
+    FirstLine first = FirstLine::kPasses;
     if (!context.shape.plain()) {
       // Written out one path a line, so that from here on it is read as any list is.
       ShapedList shaped = ShapeList(std::move(text), context.shape);
@@ -47,9 +50,13 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
         return result;
       }
       text = std::move(shaped.text);
+      if (shaped.not_a_list) {
+        first = FirstLine::kFails;
+        first_line = std::move(shaped.first_line);
+      }
     }
-    Text first_line;
-    switch (CollectPaths(std::move(text), &collected, &first_line)) {
+    if (first == FirstLine::kPasses) first = CollectPaths(std::move(text), &collected, &first_line);
+    switch (first) {
       case FirstLine::kPasses:
         break;
       case FirstLine::kMissing:
@@ -60,7 +67,7 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
         result.unread_files.push_back(entry);
         break;
       case FirstLine::kFails:
-        result.wrong_file = WrongListFile{entry, std::move(first_line)};
+        result.wrong_file = WrongListFile{entry, std::move(first_line), file.empty};
         ShowFormatGuidance(context.ui, context.shell, context.help_address, &*result.wrong_file);
         result.stopped_by_guidance = true;
         result.error_reports = steps.reports();

@@ -9,6 +9,7 @@
 #include "create/format_guidance.h"
 #include "create/list_path.h"
 #include "create/list_shape.h"
+#include "create/read_text_file.h"
 #include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -38,8 +39,8 @@ struct CreationContext {
   // Set for a dry run: nothing is made, and this hears of each folder that would be.
   std::function<void(const Text& folder)> would_create = {};
   ListShape shape = {};  // how the listed files are written; the window's are plain
-  // The text of a listed file; ReadTextFile over `fs` when not set.
-  std::function<Text(const Text& entry)> read_list = nullptr;
+  // A listed file as read; ReadListFile over `fs` when not set.
+  std::function<ListFileText(const Text& entry)> read_list = nullptr;
 };
 
 // A listed file whose lines are not written as its shape asks.

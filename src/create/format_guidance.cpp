@@ -33,8 +33,12 @@ constexpr Piece kPieces[] = {
 
 Text WrongListFileNote(const WrongListFile& file) {
   Text note = u"This file is not a folder list:\r";
-  note.append(Shortened(file.path)).append(u"\rIts first line is: \"");
-  note.append(Shortened(file.first_line)).append(u"\"");
+  note.append(Shortened(file.path));
+  if (file.empty) {
+    note.append(u"\rThe file is empty.");
+  } else {
+    note.append(u"\rIts first line is: \"").append(QuotedLine(file.first_line)).append(u"\"");
+  }
 #ifndef _WIN32
   // The examples above are Windows paths; here a full path has another form as well.
   note.append(u"\r\rHere a full path starts with / or with a drive letter mapped to a folder.");

@@ -8,8 +8,9 @@ namespace dirloom {
 
 // A listed file whose first line is not a full path.
 struct WrongListFile {
-  Text path;        // as listed
-  Text first_line;  // as read, without its line end
+  Text path;           // as listed
+  Text first_line;     // as read, without its line end
+  bool empty = false;  // the file has no bytes at all
 };
 
 // What the guidance adds when a run met `file`: which file it is and its first line (by

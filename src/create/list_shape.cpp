@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "create/brace_pattern.h"
+#include "create/closing_message.h"
 #include "create/list_path.h"
 #include "create/outline_line.h"
 #include "create/reading_pass.h"
@@ -28,7 +29,12 @@ std::string Grouped(uint64_t number) {
   return grouped;
 }
 
-ShapedList Fault(size_t line, std::string error) { return {Text(), line, std::move(error)}; }
+ShapedList Fault(size_t line, std::string error) {
+  ShapedList fault;
+  fault.error_line = line;
+  fault.error = std::move(error);
+  return fault;
+}
 
 // Adds up the folders and the length of their paths line by line, and stops the list at
 // the line that takes it too far.
@@ -102,12 +108,15 @@ class Levels {
                    fault);
     }
     *level = deeper == 0 ? 0 : deeper / unit_;
-    if (*level > previous_ + 1) {
+    if (*level > deepest_) {
       return Wrong("it is indented more than one level below the line above", fault);
     }
-    previous_ = *level;
+    deepest_ = *level + 1;
     return true;
   }
+
+  // The next line begins a new outline at its first level (below a heading).
+  void Restart() { deepest_ = 0; }
 
  private:
   static bool Wrong(std::string why, std::string* fault) {
@@ -121,12 +130,13 @@ class Levels {
   size_t first_width_ = 0;
   size_t unit_ = 0;
   size_t unit_line_ = 0;
-  size_t previous_ = 0;
+  size_t deepest_ = 0;  // the deepest level the next line may have
 };
 
 // A line of an outline that names folders; the root is the first.
 struct Node {
-  TextView name;
+  Text name;
+  Text written;      // in a tree of full paths, the path its children's lines go on from
   BraceCount count;  // the paths it stands for, once for every path of its parent
   size_t first_child = kNoNode;
   size_t last_child = kNoNode;
@@ -137,7 +147,7 @@ ShapedList ShapeExpanded(const std::vector<TextView>& lines, uint64_t limit) {
   ShapedList result;
   FolderCount count(limit, kMaxListUnits);
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find_first_not_of(u' ') == TextView::npos) continue;  // names no folder
+    if (IsBlankLine(lines[i])) continue;  // names no folder
     std::string error;
     const BraceCount folders = CountBraceExpansions(lines[i], &error);
     if (!error.empty()) return Fault(i + 1, error);
@@ -204,48 +214,94 @@ Text WriteOutline(const std::vector<Node>& nodes, bool expand) {
   return text;
 }
 
-// `as_written` is set when the list is to go to the reading pass as it is.
-ShapedList ShapeOutline(const std::vector<TextView>& lines, bool expand, uint64_t limit,
-                        bool* as_written) {
+// The line after the last that names folders: the tree program closes its listing with a
+// blank line and a count ("12 directories"), which is no folder.
+size_t OutlineEnd(const std::vector<TextView>& lines) {
+  size_t last = lines.size();
+  while (last > 0 && IsBlankLine(lines[last - 1])) --last;
+  const bool report = last >= 3 && IsTreeReport(lines[last - 1]) && IsBlankLine(lines[last - 2]);
+  return report ? last - 1 : lines.size();
+}
+
+ShapedList ShapeOutline(const std::vector<TextView>& lines, bool expand, uint64_t limit) {
   ShapedList result;
   FolderCount count(expand ? limit : kBraceCountCap, kMaxListUnits);
   std::vector<Node> nodes(1);
   std::string error;
-  nodes[0].name = lines[0];
+  const OutlineLine root_read = ReadOutlineLine(lines[0]);
+  if (!root_read.fault.empty()) return Fault(1, root_read.fault);
+  nodes[0].name = Text(lines[0]);
   nodes[0].count = expand ? CountBraceExpansions(lines[0], &error) : BraceCount{1, lines[0].size()};
   if (!error.empty()) return Fault(1, error);
   if (!count.Add(nodes[0].count, 1, &result)) return result;
-  // A root that is no full path is refused as the first line of any list is.
-  if (!FirstLinePasses(expand ? TextView(ExpandBraces(lines[0])[0]) : lines[0])) {
-    *as_written = true;
-    return {};
+  // A root that is no full path makes the file no folder list, as a plain list's first line
+  // does; no root of a pattern may be anything else either.
+  for (const Text& root : expand ? ExpandBraces(lines[0]) : std::vector<Text>{Text(lines[0])}) {
+    if (!ListFirstLinePasses(root)) {
+      result.not_a_list = true;
+      result.first_line = Text(lines[0]);
+      return result;
+    }
   }
   Levels levels;
-  std::vector<size_t> open;  // the last node of each level above
-  for (size_t i = 1; i < lines.size(); ++i) {
+  std::vector<size_t> open;      // the last node of each level above
+  std::vector<size_t> headings;  // the open Markdown headings' levels, outermost first
+  bool form_known = false;
+  bool full_paths = false;  // each line names its folder by its full path (tree -f)
+  Text top;                 // then the path that the lines right below the root go on from
+  const size_t end = OutlineEnd(lines);
+  for (size_t i = 1; i < end; ++i) {
     const size_t line = i + 1;
     const OutlineLine read = ReadOutlineLine(lines[i]);
+    if (!read.fault.empty()) return Fault(line, read.fault);
     if (read.name.empty()) continue;
     size_t level = 0;
-    if (!levels.Next(read, line, &level, &error)) return Fault(line, error);
-    if (IsFullPathName(read.name)) {
-      std::string why = "\"";
-      why.append(ToUtf8(read.name)).append("\" is a full path, but below its first line an ");
-      return Fault(line, why.append("outline names one folder a line"));
+    if (read.heading > 0) {
+      // A heading goes below the nearest heading of a lower level, and what follows it below
+      // it.
+      while (!headings.empty() && headings.back() >= read.heading) headings.pop_back();
+      level = headings.size();
+      headings.push_back(read.heading);
+      levels.Restart();
+    } else {
+      if (!levels.Next(read, line, &level, &error)) return Fault(line, error);
+      level += headings.size();
+    }
+    Node& node = nodes.emplace_back();
+    node.name = read.name;
+    const size_t separator = node.name.find_last_of(u"\\/");
+    if (!form_known) {
+      form_known = true;
+      full_paths = read.drawn && separator != Text::npos;
+      if (full_paths) top = node.name.substr(0, separator);
+    }
+    if (full_paths) {
+      const Text& above = level == 0 ? top : nodes[open[level - 1]].written;
+      if (separator == Text::npos || TextView(node.name).substr(0, separator) != above) {
+        return Fault(line, QuotedUtf8(node.name).append(
+                               " does not go on from the path of the line it is below, as each "
+                               "line of a tree of full paths (tree -f) does"));
+      }
+      node.written = node.name;
+      node.name.erase(0, separator + 1);
     }
     const BraceCount own =
-        expand ? CountBraceExpansions(read.name, &error) : BraceCount{1, read.name.size()};
+        expand ? CountBraceExpansions(node.name, &error) : BraceCount{1, node.name.size()};
     if (!error.empty()) return Fault(line, error);
     open.resize(level);
     const size_t parent = level == 0 ? 0 : open.back();
-    Node& node = nodes.emplace_back();
-    node.name = read.name;
     // Each path of the parent, a separator and each name of this line.
     const BraceCount paths = nodes[parent].count;
     node.count = {MultiplyCounts(paths.texts, own.texts),
                   AddCounts(MultiplyCounts(paths.units, own.texts),
                             MultiplyCounts(paths.texts, AddCounts(own.units, own.texts)))};
     if (!count.Add(node.count, line, &result)) return result;
+    // Every name the line stands for is one folder below its parent, never a way out.
+    const bool pattern = expand && node.name.find(u'{') != Text::npos;
+    for (const Text& name : pattern ? ExpandBraces(node.name) : std::vector<Text>{node.name}) {
+      std::string fault = OutlineNameFault(name);
+      if (!fault.empty()) return Fault(line, std::move(fault));
+    }
     const size_t index = nodes.size() - 1;
     Node& above = nodes[parent];
     (above.first_child == kNoNode ? above.first_child : nodes[above.last_child].next_sibling) =
@@ -260,24 +316,20 @@ ShapedList ShapeOutline(const std::vector<TextView>& lines, bool expand, uint64_
 }  // namespace
 
 ShapedList ShapeList(Text text, ListShape shape, uint64_t limit) {
-  if (shape.plain() || text.empty()) return {std::move(text), 0, {}};
-  // Read as the reading pass reads a list: a leading byte-order mark is no part of the
-  // first line, carriage returns go, line feeds end lines.
-  const bool mark = text[0] == kByteOrderMark;
-  Text lines_text(TextView(text).substr(mark ? 1 : 0));
-  lines_text.erase(std::remove(lines_text.begin(), lines_text.end(), u'\r'), lines_text.end());
-  std::vector<TextView> lines;
-  for (size_t start = 0;;) {
-    const size_t end = lines_text.find(u'\n', start);
-    lines.push_back(TextView(lines_text).substr(start, end - start));
-    if (end == Text::npos) break;
-    start = end + 1;
+  if (shape.plain() || text.empty()) {
+    ShapedList as_is;
+    as_is.text = std::move(text);
+    return as_is;
   }
-  bool as_written = false;
-  ShapedList result = shape.outline ? ShapeOutline(lines, shape.expand, limit, &as_written)
-                                    : ShapeExpanded(lines, limit);
-  if (as_written) return {std::move(text), 0, {}};
-  if (mark && result.error.empty()) result.text.insert(0, 1, kByteOrderMark);
+  // Read as the reading pass reads a list: a leading byte-order mark is no part of the
+  // first line.
+  const bool mark = text[0] == kByteOrderMark;
+  const std::vector<TextView> lines = SplitListLines(TextView(text).substr(mark ? 1 : 0));
+  ShapedList result =
+      shape.outline ? ShapeOutline(lines, shape.expand, limit) : ShapeExpanded(lines, limit);
+  if (mark && result.error.empty() && !result.not_a_list) {
+    result.text.insert(0, 1, kByteOrderMark);
+  }
   return result;
 }
 

@@ -37,15 +37,35 @@ Text DecodeListBytes(std::string_view bytes) {
   return DecodeAnsi(bytes);
 }
 
-Text ReadTextFile(FileSystem& fs, const Text& path) {
-  const auto stat = fs.Stat(path);
-  if (!stat) return Text();
-  // A folder has no bytes of its own to read, as on Windows, where its length is 0.
-  if (stat->size <= 0 || (stat->attributes & kAttrDirectory)) return kEmptyFileText;
-  const std::string bytes = fs.ReadBytes(path);
-  // Emptied since it was measured: still a file of no bytes.
-  if (bytes.empty()) return kEmptyFileText;
-  return DecodeListBytes(bytes);
+ListFileText DecodeListFile(std::string_view bytes) {
+  ListFileText file;
+  if (bytes.empty()) {
+    file.text = kEmptyFileText;
+    file.empty = true;
+    return file;
+  }
+  file.text = DecodeListBytes(bytes);
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  if (first == 0xFE || first == 0xFF) return file;  // UTF-16
+  const size_t stray = FirstInvalidUtf8(bytes);
+  if (stray == std::string_view::npos) return file;
+  // Counted as the run splits lines: a line feed, or a carriage return not before one.
+  file.not_utf8_line = 1;
+  for (size_t i = 0; i < stray; ++i) {
+    file.not_utf8_line += bytes[i] == '\n' || (bytes[i] == '\r' && bytes[i + 1] != '\n');
+  }
+  return file;
 }
+
+ListFileText ReadListFile(FileSystem& fs, const Text& path) {
+  const auto stat = fs.Stat(path);
+  if (!stat) return {};
+  // A folder has no bytes of its own to read, as on Windows, where its length is 0.
+  if (stat->size <= 0 || (stat->attributes & kAttrDirectory)) return DecodeListFile({});
+  // Emptied since it was measured: still a file of no bytes.
+  return DecodeListFile(fs.ReadBytes(path));
+}
+
+Text ReadTextFile(FileSystem& fs, const Text& path) { return ReadListFile(fs, path).text; }
 
 }  // namespace dirloom

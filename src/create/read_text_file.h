@@ -15,9 +15,21 @@ inline constexpr char16_t kEmptyFileText[] = u"empty file";
 // mark stays in the text. A final odd byte of UTF-16 is dropped.
 Text DecodeListBytes(std::string_view bytes);
 
-// The whole content of a folder-list file as text: "" when no file or folder of that path
-// exists, "empty file" when it has no bytes. Raises Failure when it exists but cannot be
-// read.
+// A folder-list file as the creation run reads it.
+struct ListFileText {
+  Text text;                 // as ReadTextFile gives it
+  bool empty = false;        // the file has no bytes: `text` is "empty file"
+  size_t not_utf8_line = 0;  // from 1: the first line whose bytes are not UTF-8, when the
+                             // file holds such bytes and so was read in the 8-bit code page
+};
+
+// The file's bytes as DecodeListBytes reads them, with what the run tells of them.
+ListFileText DecodeListFile(std::string_view bytes);
+
+// The whole content of a folder-list file: "" when no file or folder of that path exists,
+// "empty file" when it has no bytes. Raises Failure when it exists but cannot be read.
+ListFileText ReadListFile(FileSystem& fs, const Text& path);
+// Its text alone, as the preview shows it.
 Text ReadTextFile(FileSystem& fs, const Text& path);
 
 }  // namespace dirloom

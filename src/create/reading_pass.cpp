@@ -11,8 +11,6 @@ constexpr char16_t kByteOrderMark = 0xFEFF;
 
 bool IsDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-bool IsBlank(TextView line) { return line.find_first_not_of(u' ') == TextView::npos; }
-
 // All bits set when `b` holds. Reductions that OR such masks over a text, without an early
 // exit, are loops the compiler turns into vector code.
 uint16_t Mask(bool b) { return static_cast<uint16_t>(-static_cast<int>(b)); }
@@ -61,6 +59,16 @@ bool ListFirstLinePasses(TextView line) {
   return FirstLinePasses(TextView(cleaned).substr(first));
 }
 
+std::vector<TextView> SplitListLines(TextView text) {
+  std::vector<TextView> lines;
+  for (size_t start = 0;;) {
+    const size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    if (end == text.size()) return lines;
+    start = end + (text.substr(end, 2) == u"\r\n" ? 2 : 1);
+  }
+}
+
 FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected) {
   PathList paths;
   const FirstLine result = CollectPaths(Text(file_text), &paths);
@@ -74,37 +82,30 @@ FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line) 
   char16_t* const data = text.data();
   const size_t size = text.size();
   uint16_t returns = 0;
-  size_t line_feeds = 0;
+  size_t line_ends = 0;  // line feeds and lone carriage returns
   for (size_t i = 0; i < size; ++i) {
     returns |= Mask(data[i] == u'\r');
-    line_feeds += data[i] == u'\n';
+    line_ends += (data[i] == u'\n') | (data[i] == u'\r' && (i + 1 == size || data[i + 1] != u'\n'));
   }
   const bool any_return = returns != 0;
   // Room for every line at once: growing step by step would copy the places of a big list
   // over and over, into fresh memory each time. Doubling still rules over many small files.
   std::vector<PathList::Line>& lines = collected->lines_;
-  const size_t needed = lines.size() + line_feeds + 1;
+  const size_t needed = lines.size() + line_ends + 1;
   if (needed > lines.capacity()) lines.reserve(std::max(needed, 2 * lines.capacity()));
   collected->bases_.push_back({lines.size(), data});
   const char16_t* base = data;
   size_t read = 0;
-  size_t write = 0;
   bool first = true;
   while (true) {
-    size_t start;
+    // Lines stay where they are: a line ends at its first carriage return or line feed.
+    const size_t start = read;
     if (any_return) {
-      // Move the line down over the carriage returns dropped so far, leaving its own out.
-      start = write;
-      for (; read < size && data[read] != u'\n'; ++read) {
-        if (data[read] != u'\r') data[write++] = data[read];
-      }
+      while (read < size && data[read] != u'\n' && data[read] != u'\r') ++read;
     } else {
-      // Nothing to drop: the line stays where it is.
-      start = read;
       read = static_cast<size_t>(FindLineFeed(data + read, data + size) - data);
-      write = read;
     }
-    TextView line(data + start, write - start);
+    TextView line(data + start, read - start);
     if (first) {
       first = false;
       if (!ListFirstLinePasses(line)) {
@@ -115,9 +116,7 @@ FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line) 
       }
       line = WithoutMark(line);
     }
-    if (IsBlank(line)) {
-      write = start;  // nothing points into it: its room is free again
-    } else {
+    if (!IsBlankLine(line)) {
       if (line.back() == u'\\' || line.back() == u'/') line.remove_suffix(1);
       if (static_cast<size_t>(line.data() - base) > UINT32_MAX) {  // a text past 4G units
         base = line.data();
@@ -128,7 +127,7 @@ FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line) 
                        static_cast<uint32_t>(std::min<size_t>(line.size(), UINT32_MAX))});
     }
     if (read == size) break;
-    ++read;  // past the line feed
+    read += read + 1 < size && data[read] == u'\r' && data[read + 1] == u'\n' ? 2 : 1;
   }
   return FirstLine::kPasses;
 }

@@ -23,10 +23,16 @@ bool FirstLinePasses(TextView line);
 // characters the run removes gone and the ends trimmed, so that a quoted full path passes.
 bool ListFirstLinePasses(TextView line);
 
-// Splits a file's text into lines the way the creation run does (carriage returns dropped,
-// line feeds end lines), checks the first line and, when it passes, appends every line that
-// is not blank to `collected`, without one trailing separator. Nothing is appended when the
-// check does not pass.
+// A line of a list ends at a line feed, a carriage return and a line feed, or a carriage
+// return alone (as classic Mac files end lines): no line holds either. The lines of `text`
+// by that rule, as views into it.
+std::vector<TextView> SplitListLines(TextView text);
+// A line that names no folder: empty, or spaces alone.
+inline bool IsBlankLine(TextView line) { return line.find_first_not_of(u' ') == TextView::npos; }
+
+// Splits a file's text into lines the way the creation run does (as SplitListLines), checks the
+// first line and, when it passes, appends every line that is not blank to `collected`, without one
+// trailing separator. Nothing is appended when the check does not pass.
 FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected);
 
 // The collected paths of a run, kept compact so that lists of millions of lines fit in
@@ -60,8 +66,8 @@ class PathList {
 };
 
 // The same, collecting into `collected` without copying each line: the text is taken
-// over and its lines are compacted in place. When the check does not pass, the first line
-// (without its carriage returns and a byte-order mark) goes to `refused_line`, if given.
+// over and its lines are places in it. When the check does not pass, the first line
+// (without its byte-order mark) goes to `refused_line`, if given.
 FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line = nullptr);
 
 // The cleaning of the creation pass: "/" becomes "\", the characters ? < > ' and " go, and

@@ -173,7 +173,7 @@ bool HasNul(TextView text) {
   return nul != 0;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+size_t FirstInvalidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     if (static_cast<unsigned char>(bytes[i]) < 0x80) {
       ++i;
@@ -181,10 +181,14 @@ bool IsValidUtf8(std::string_view bytes) {
     }
     char32_t cp;
     const size_t length = Utf8SequenceLength(bytes, i, &cp);
-    if (length == 0) return false;
+    if (length == 0) return i;
     i += length;
   }
-  return true;
+  return std::string_view::npos;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  return FirstInvalidUtf8(bytes) == std::string_view::npos;
 }
 
 Text DecodeWindows1252(std::string_view bytes) {

@@ -26,6 +26,8 @@ bool HasNul(TextView text);
 
 // Strict check: true only for well-formed UTF-8 (no overlongs, no surrogates, <= U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
+// Where the first byte that is no part of well-formed UTF-8 is; npos when there is none.
+size_t FirstInvalidUtf8(std::string_view bytes);
 
 // 8-bit text in the system's ANSI code page; Windows-1252 where the OS has no such notion.
 Text DecodeAnsi(std::string_view bytes);

@@ -169,6 +169,49 @@ TEST_F(CliTest, AWronglyWrittenListIsNamedWithItsLine) {
   EXPECT_TRUE(std::filesystem::is_empty(drive_.path()));
 }
 
+// What people paste: quoted roots, binary files, empty ones, a stray byte. The line that
+// says what happened, and nothing made where the list is not one.
+TEST_F(CliTest, ListsAsPeopleHaveThemAreToldTruly) {
+#ifdef _WIN32
+  const std::string eight_bit = "the system's code page";
+#else
+  const std::string eight_bit = "Windows-1252";
+#endif
+  struct Case {
+    std::vector<std::string> options;
+    std::string input;
+    int exit;
+    std::string error;  // what standard error says of the file, or nothing
+    const char* made;   // a folder of the drive at the end, or none
+  };
+  const Case cases[] = {
+      {{"--outline"}, "\"C:\\Q\"\r\n  A\r\n", kExitAllFolders, "", "Q/A"},
+      {{"--outline"}, "   C:\\I\n\tA\n", kExitAllFolders, "", "I/A"},
+      {{}, "", kExitWrongFormat, "not a folder list: the file is empty\n", nullptr},
+      {{"--outline"}, "", kExitWrongFormat, "not a folder list: the file is empty\n", nullptr},
+      {{},
+       std::string("\x1b]0;pwned\x07\0x\n", 12),
+       kExitWrongFormat,
+       "not a folder list: its first line is \"\\x1b]0;pwned\\x07\\x00x\"\n",
+       nullptr},
+      {{},
+       "C:\\caf\xe9\rC:\\\xe6\x97\xa5\n",
+       kExitAllFolders,
+       "line 1 is not UTF-8; the file was read as " + eight_bit + "\n",
+       "caf\xc3\xa9"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--drive", Drive(), "-"});
+    EXPECT_EQ(Run(args, c.input), c.exit) << c.input;
+    const std::string said = c.error.empty() ? "" : "dirloom-cli: standard input: " + c.error;
+    EXPECT_TRUE(said.empty() ? err_.str().empty() : err_.str().find(said) != std::string::npos)
+        << err_.str();
+    EXPECT_TRUE(c.made == nullptr || IsFolder(drive_ / c.made)) << c.input;
+  }
+  EXPECT_FALSE(IsFolder(std::filesystem::current_path() / "A"));
+}
+
 // Every option alone and in the pairs that are refused, with its exit status.
 TEST_F(CliTest, OptionCombinations) {
   const std::string list = List("l.txt", "C:\\x\n");

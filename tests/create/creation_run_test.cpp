@@ -163,11 +163,10 @@ TEST_F(CreationRunTest, LineEndingsGiveTheSamePaths) {
   recording_.attempts.clear();
   Run({List("lf.txt", "C:\\e\\one\nC:\\e\\two\n")});
   EXPECT_EQ(recording_.attempts, crlf_attempts);
-#ifndef _WIN32  // a colon inside a name is refused by Windows
+  std::filesystem::remove_all(drive_ / "e");
   recording_.attempts.clear();
-  Run({List("cr.txt", "C:\\e\\three\rC:\\e\\four\r")});  // one line: C:\e\threeC:\e\four
-  EXPECT_TRUE(IsFolder(drive_ / "e/threeC:/e/four"));
-#endif
+  Run({List("cr.txt", "C:\\e\\one\rC:\\e\\two\r")});  // classic Mac line ends
+  EXPECT_EQ(recording_.attempts, crlf_attempts);
 }
 
 TEST_F(CreationRunTest, DuplicatesAreCreatedOnce) {

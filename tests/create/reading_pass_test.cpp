@@ -57,7 +57,7 @@ TEST(CollectPathsTest, LinesBecomePaths) {
        u"C:\\test\\newfolder1\r\nC:\\test\\newfolder2\r\nC:\\test\\newfolder3\r\n",
        {u"C:\\test\\newfolder1", u"C:\\test\\newfolder2", u"C:\\test\\newfolder3"}},
       {"LF alone", u"C:\\a\nC:\\b", {u"C:\\a", u"C:\\b"}},
-      {"CR alone joins the lines", u"C:\\a\rC:\\b\r", {u"C:\\aC:\\b"}},
+      {"CR alone ends a line", u"C:\\a\rC:\\b\r\r\nC:\\c\r", {u"C:\\a", u"C:\\b", u"C:\\c"}},
       {"blank and space-only lines skipped, tab kept",
        u"C:\\a\n\n   \n\t\n  C:\\b  ",
        {u"C:\\a", u"\t", u"  C:\\b  "}},
@@ -92,7 +92,7 @@ TEST(CollectPathsTest, WrongShapeAndMissingTextCollectNothing) {
   PathList paths;
   Text refused;
   EXPECT_EQ(CollectPaths(u"\uFEFFnew\rfolder\r\nC:\\x", &paths, &refused), FirstLine::kFails);
-  EXPECT_EQ(refused, u"newfolder");  // as the guidance shows it
+  EXPECT_EQ(refused, u"new");  // as the guidance shows it
 }
 
 TEST(CleanPathTest, CharactersRemovedAndSlashesTurned) {

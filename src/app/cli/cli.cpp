@@ -89,6 +89,12 @@ constexpr char kUsage[] =
     "left out or could not be listed, or FILE could not be written; 64 nothing was done\n"
     "(also when FILE exists and --force was not given). --dry-run exits as the run would.\n";
 
+#ifdef _WIN32
+constexpr char kEightBitCodePage[] = "the system's code page";
+#else
+constexpr char kEightBitCodePage[] = "Windows-1252";
+#endif
+
 // What the FILE arguments stand for, as the window would gather them.
 // The FILE that names standard input.
 constexpr char16_t kStandardInput[] = u"-";
@@ -230,11 +236,11 @@ int GatherFileList(const FileArguments& arguments, ListCommandContext& context,
   return reports;
 }
 
-// The text of standard input, as ReadTextFile reads a file's.
-Text ReadStandardInput(std::istream* input) {
+// Standard input, as ReadListFile reads a file.
+ListFileText ReadStandardInput(std::istream* input) {
   std::string bytes;
   if (input != nullptr) bytes.assign(std::istreambuf_iterator<char>(*input), {});
-  return bytes.empty() ? Text(kEmptyFileText) : DecodeListBytes(bytes);
+  return DecodeListFile(bytes);
 }
 
 // How the messages of dirloom-cli name a listed file.
@@ -244,8 +250,10 @@ std::string FileName(const Text& file) {
 
 // Which file stopped the run, in the form scripts and people grep for.
 std::string WrongListFileLine(const WrongListFile& file) {
-  return "dirloom-cli: " + FileName(file.path) + ": not a folder list: its first line is \"" +
-         ToUtf8(Shortened(file.first_line)) + "\"\n";
+  const std::string what =
+      file.empty ? std::string("the file is empty")
+                 : "its first line is \"" + ToUtf8(QuotedLine(file.first_line)) + "\"";
+  return "dirloom-cli: " + FileName(file.path) + ": not a folder list: " + what + "\n";
 }
 
 // Reads the options in order; the first that is wrong makes the command a WrongUsage.
@@ -377,11 +385,17 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
     context.progress = &progress.emplace(err, console.now);
   }
   context.shape = command.shape;
-  std::optional<Text> input;  // read once, however often "-" is named
+  std::optional<ListFileText> input;  // read once, however often "-" is named
   context.read_list = [&](const Text& entry) {
-    if (entry != kStandardInput) return ReadTextFile(fs, entry);
-    if (!input) input = ReadStandardInput(console.input);
-    return *input;
+    if (entry == kStandardInput && !input) input = ReadStandardInput(console.input);
+    ListFileText file = entry == kStandardInput ? *input : ReadListFile(fs, entry);
+    // The whole file is read in the 8-bit code page then: say so, as every other name in it
+    // may come out otherwise than meant.
+    if (file.not_utf8_line > 0) {
+      err << "dirloom-cli: " << FileName(entry) << ": line " << file.not_utf8_line
+          << " is not UTF-8; the file was read as " << kEightBitCodePage << "\n";
+    }
+    return file;
   };
   const CreationRunResult result = RunCreation(list.entries(), context);
   if (const std::optional<ListFault>& fault = result.list_fault) {
