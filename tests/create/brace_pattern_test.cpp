@@ -31,7 +31,7 @@ TEST(BracePatternTest, ExpandsAsAShellDoes) {
       {u"{a,b}{1,2}", "a1|a2|b1|b2"},
       {u"x{a,b{1..2},}y", "xay|xb1y|xb2y|xy"},
       {u"{x{1,2}}", "{x1}|{x2}"},
-      {u"{draft} {a..Z} {1..b} {} {a} {1...3}", "{draft} {a..Z} {1..b} {} {a} {1...3}"},
+      {u"{draft} {a..Z..x} {1..b} {} {a} {1...3}", "{draft} {a..Z..x} {1..b} {} {a} {1...3}"},
       {u"plain, text", "plain, text"},
   };
   for (const Case& c : cases) {
@@ -49,14 +49,18 @@ TEST(BracePatternTest, ExpandsAsAShellDoes) {
 }
 
 TEST(BracePatternTest, WrongBracesAreNamedWithTheirColumn) {
+  const std::string one_case =
+      "mixes capital and small letters: a letter range stays within one case";
   const std::pair<Text, std::string> cases[] = {
       {u"Grade {7..9", "the \"{\" at column 7 is never closed"},
       {u"{a,{b}", "the \"{\" at column 1 is never closed"},
       {u"a}b", "the \"}\" at column 2 closes no \"{\""},
       {u"x" + Text(101, u'{'), "the \"{\" at column 102 is nested more than 100 deep"},
-      {u"T {1..10..0}", "\"{1..10..0}\" steps by 0"},
+      {u"T {1..10..0}", "the \"{1..10..0}\" at column 3 steps by 0"},
       {u"{1..1234567890123456789}",
-       "\"{1..1234567890123456789}\" has a number of more than 18 digits"},
+       "the \"{1..1234567890123456789}\" at column 1 has a number of more than 18 digits"},
+      {u"Class {A..z}", "the \"{A..z}\" at column 7 " + one_case},
+      {u"{x,{b..B..2}}", "the \"{b..B..2}\" at column 4 " + one_case},
   };
   for (const auto& [line, reason] : cases) {
     std::string error;
