@@ -5,7 +5,7 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xfonts-base util-linux)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file help2man nsis)
-PACKAGE_TEST_PACKAGES=(lintian desktop-file-utils appstream wine)
+PACKAGE_TEST_PACKAGES=(lintian desktop-file-utils appstream wine man-db)
 # The slow share of bench/run: a FUSE file system, and bc for its sums.
 BENCH_PACKAGES=(libfuse3-dev fuse3 bc)
 PICTURE_PACKAGES=(xdotool imagemagick fonts-liberation xvfb xauth util-linux)

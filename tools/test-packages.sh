@@ -76,9 +76,25 @@ grep -v 'root privileges' "$work/lintian.txt" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors"
 same "newest entry of the change log" "dirloom ($version) unstable; urgency=medium" \
   "$(zcat "$root/usr/share/doc/dirloom/changelog.gz" | head -1)"
-synopsis="$(zcat "$root/usr/share/man/man1/dirloom-cli.1.gz" | sed -n '/^\.SH SYNOPSIS/,/^\.SH DESC/p')"
-[[ "$synopsis" == *'\-\-capture'* && "$synopsis" == *'\-\-dry\-run'* ]] ||
-  fail "the manual page's SYNOPSIS lacks a form: $synopsis"
+# The manual page as man shows it: every option of --help in the SYNOPSIS, no usage line
+# left in the DESCRIPTION (help2man takes the forms from the help's first lines), the
+# section on patterns and outlines, and nothing groff warns about.
+page="$root/usr/share/man/man1/dirloom-cli.1.gz"
+shown="$(MANWIDTH=200 man -l "$page" | tr -s " ")"
+section() { sed -n "/^$1\$/,/^[A-Z]/p" <<<"$shown" | sed '1d;$d'; }
+synopsis="$(section SYNOPSIS)"
+for option in $("$root/usr/bin/dirloom-cli" --help | grep -oE '^ +--[a-z0-9-]+' | sort -u); do
+  case "$option" in --help | --version) continue ;; esac
+  [[ "$synopsis" == *"$option"* ]] || fail "the manual page's SYNOPSIS lacks $option: $synopsis"
+done
+[[ "$synopsis" == *'dirloom-cli --capture'* ]] || fail "the manual page's SYNOPSIS lacks --capture's form"
+! grep -nE '\[--|\[OPTION|dirloom-cli +--capture' <<<"$(section DESCRIPTION)" ||
+  fail "the manual page's DESCRIPTION holds a usage line"
+grep -qx 'PATTERNS AND OUTLINES' <<<"$shown" || fail "the manual page has no section on patterns"
+same "whatis line of the manual page" \
+  "$page: \"dirloom-cli - create many folders at once from lists of folder paths\"" \
+  "$(lexgrog "$page")"
+same "groff's warnings on the manual page" "" "$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"
 grep -qx 'License: MIT' "$root/usr/share/doc/dirloom/copyright" || fail "the copyright file names no MIT licence"
 grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/"*.metainfo.xml ||
   fail "the metainfo names another licence"

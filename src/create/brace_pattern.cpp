@@ -91,8 +91,10 @@ bool ParseRange(TextView inside, Range* range, std::string* error) {
   if (parts.size() == 3 && !ParseNumber(parts[2], &range->step, &padded[0], error)) return false;
   if (parts[0].size() == 1 && parts[1].size() == 1 && IsLetter(parts[0][0]) &&
       IsLetter(parts[1][0])) {
-    // Letters of one case: between the cases lie characters that are no letters.
-    if ((parts[0][0] <= u'Z') != (parts[1][0] <= u'Z')) return false;
+    // Between the cases lie characters that are no letters ("[", "^", "_" among them).
+    if (error->empty() && (parts[0][0] <= u'Z') != (parts[1][0] <= u'Z')) {
+      *error = "mixes capital and small letters: a letter range stays within one case";
+    }
     range->letters = true;
     range->first = parts[0][0];
     range->last = parts[1][0];
@@ -164,8 +166,10 @@ class Parser {
     const bool plain = inside.pieces.size() == 1 && inside.pieces[0].alternatives.empty() &&
                        !inside.pieces[0].is_range;
     if (plain && ParseRange(inside.pieces[0].text, &range, &problem)) {
-      if (!problem.empty())
-        return Fail(std::string("\"").append(ToUtf8(written)) + "\" " + problem);
+      if (!problem.empty()) {
+        return Fail(std::string("the \"").append(ToUtf8(written)) + "\" at column " +
+                    std::to_string(open + 1) + " " + problem);
+      }
       Piece& piece = into->pieces.emplace_back();
       piece.is_range = true;
       piece.range = range;

@@ -47,7 +47,13 @@ class FolderCount {
   bool Add(BraceCount count, size_t line, ShapedList* fault) {
     const uint64_t units = AddCounts(count.units, count.texts);
     if (count.texts > folder_limit_ - folders_) {
-      *fault = Fault(line, "expands to " + Grouped(count.texts) + " folders, ");
+      if (count.texts >= kBraceCountCap) {  // counts stop there: the number is not known
+        *fault = Fault(line, "expands to more than the " + Grouped(folder_limit_) +
+                                 " folders one list may make");
+        return false;
+      }
+      *fault = Fault(line, "expands to " + Grouped(count.texts) +
+                               (count.texts == 1 ? " folder, " : " folders, "));
       if (folders_ > 0) fault->error += "which with the " + Grouped(folders_) + " before it are ";
       fault->error += "more than the " + Grouped(folder_limit_) + " one list may make";
       return false;

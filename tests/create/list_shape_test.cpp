@@ -103,9 +103,11 @@ TEST(ListShapeTest, FaultsAreNamedByLine) {
        "it holds colour codes (\\x1b[...): write the tree without colours (run tree without -C)"},
       {kBoth, u"C:\\S\nA\n  {B,C\n", 3, "the \"{\" at column 1 is never closed"},
       {kExpand, u"C:\\a\nx}\n", 2, "the \"}\" at column 2 closes no \"{\""},
-      {kExpand, u"C:\\a\n{1..999999}\n  \n\n{1..2}\n", 5,
-       "expands to 2 folders, which with the 1,000,000 before it are more than the 1,000,000 one "
+      {kExpand, u"C:\\a\n{1..999999}\n  \n\nb\n", 5,
+       "expands to 1 folder, which with the 1,000,000 before it are more than the 1,000,000 one "
        "list may make"},
+      {kBoth, u"C:\\a\nb\n  {0..999999999999999999}{0..99}\n", 3,
+       "expands to more than the 1,000,000 folders one list may make"},
       {kExpand, u"C:\\a\n{1..100000}{1..100000}\n", 2,
        "expands to 10,000,000,000 folders, which with the 1 before it are more than the 1,000,000 "
        "one list may make"},

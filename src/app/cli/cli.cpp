@@ -31,11 +31,11 @@
 namespace dirloom {
 namespace {
 
+// One line a form, "or:" before each after the first: that is how help2man finds the forms
+// (and how it leaves none of them in the manual page's DESCRIPTION).
 constexpr char kUsage[] =
-    "Usage: dirloom-cli [--dry-run] [--drive X=DIR]... [--ext EXT] [--jobs N] [--list-files]\n"
-    "                   [--expand] [--outline] FILE...\n"
-    "       dirloom-cli --capture DIR [--as ROOT] [--utf16] [--output FILE] [--all] [--force] "
-    "[--outline]\n"
+    "Usage: dirloom-cli [OPTION]... FILE...\n"
+    "  or:  dirloom-cli --capture DIR [OPTION]...\n"
     "Creates every folder that the folder-list FILEs name, one path per line, missing\n"
     "parents first, reading all files before creating anything. A FILE - is standard\n"
     "input.\n"
@@ -51,18 +51,21 @@ constexpr char kUsage[] =
     "  --drive X=DIR  paths on drive X: (X:\\a\\b) go under the folder DIR\n"
     "  --ext EXT      from FILEs that are folders take only the files whose extension\n"
     "                 is EXT, in any case (* takes every file)\n"
-    "  --jobs N       make up to N folders at once (1: one at a time); by default it\n"
-    "                 starts with one and adds more while the file system is slow\n"
+    "  --jobs N       make up to N folders at once, N from 1 to 999 (1: one at a time);\n"
+    "                 by default it starts with one and adds more while the file system\n"
+    "                 is slow\n"
     "  --list-files   print the folder-list files that the FILEs stand for, one per\n"
     "                 line, and stop without reading them\n"
     "  --expand       lines may hold brace patterns, each standing for several folders:\n"
     "                 {Maths,English} alternatives, {1..12} ranges, {001..120} padded,\n"
-    "                 {0..100..10} steps, {a..f} letters; a group that is none of these\n"
-    "                 stays as written; a list of more than 1,000,000 folders is refused\n"
+    "                 {0..100..10} steps, {a..f} letters of one case; a group that is\n"
+    "                 none of these stays as written; patterns that make a list of more\n"
+    "                 than 1,000,000 folders are refused\n"
     "  --outline      the lists are outlines: the first line is the root (a full path),\n"
     "                 each later line one folder name, indented below its parent by\n"
-    "                 spaces or tabs, drawn as tree diagrams draw it, or by Markdown\n"
-    "                 bullets (- * +)\n"
+    "                 spaces or tabs, drawn as tree diagrams draw it (the tree program's\n"
+    "                 output is read as it is), or by Markdown bullets (- * +) and\n"
+    "                 headings (# ##)\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
