@@ -112,9 +112,12 @@ OutlineLine ReadOutlineLine(TextView line) {
       ++at;
     } else if (c == kTee || c == kCorner ||
                ((c == u'|' || c == u'`' || c == u'+' || c == u'\\') && dash_follows)) {
-      // A branch: its corner and the run of dashes that leads to the name.
+      // A branch: its corner and the run of dashes that leads to the name, which begins
+      // after the blanks that follow, whatever it looks like.
       for (++at, ++result.columns; at < line.size() && IsDash(line[at]); ++at) ++result.columns;
+      for (; at < line.size() && IsBlank(line[at]); ++at) ++result.columns;
       result.drawn = true;
+      break;
     } else {
       break;
     }

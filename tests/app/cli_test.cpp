@@ -195,9 +195,9 @@ TEST_F(CliTest, ListsAsPeopleHaveThemAreToldTruly) {
        "not a folder list: its first line is \"\\x1b]0;pwned\\x07\\x00x\"\n",
        nullptr},
       {{},
-       "C:\\caf\xe9\rC:\\\xe6\x97\xa5\n",
+       "C:\\x\rC:\\caf\xe9\r\nC:\\\xe6\x97\xa5\n",
        kExitAllFolders,
-       "line 1 is not UTF-8; the file was read as " + eight_bit + "\n",
+       "line 2 is not UTF-8; the file was read as " + eight_bit + "\n",
        "caf\xc3\xa9"},
   };
   for (const Case& c : cases) {

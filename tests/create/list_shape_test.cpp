@@ -44,10 +44,10 @@ TEST(ListShapeTest, ListsBecomeOnePathALine) {
        u"C:\\S\nC:\\S\\A\nC:\\S\\2 directories\n"},
       {"Markdown notes", kOutline,
        u"C:\\N\n# **Work** #\n## [Q1](q1.md)\n- [ ] _draft_ report\n  - [x] ~~old~~\n"
-       u"1. Intake\n# snake_case\n* __init__\n",
+       u"1. Intake\n# snake_case_ x\n* __init__\n",
        u"C:\\N\nC:\\N\\Work\nC:\\N\\Work\\Q1\nC:\\N\\Work\\Q1\\draft report\n"
-       u"C:\\N\\Work\\Q1\\draft report\\old\nC:\\N\\Work\\Q1\\1. Intake\nC:\\N\\snake_case\n"
-       u"C:\\N\\snake_case\\init\n"},
+       u"C:\\N\\Work\\Q1\\draft report\\old\nC:\\N\\Work\\Q1\\1. Intake\nC:\\N\\snake_case_ x\n"
+       u"C:\\N\\snake_case_ x\\init\n"},
       {"patterns in an outline", kBoth, u"C:\\{S,T}\n{A,B}\n  {1..2}\n",
        u"C:\\S\nC:\\S\\A\nC:\\S\\A\\1\nC:\\S\\A\\2\nC:\\S\\B\nC:\\S\\B\\1\nC:\\S\\B\\2\nC:\\T\nC:"
        u"\\T\\A\nC:\\T\\A\\1\nC:\\T\\A\\2\nC:\\T\\B\nC:\\T\\B\\1\nC:\\T\\B\\2\n"},
