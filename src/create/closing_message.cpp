@@ -39,21 +39,6 @@ Text Shortened(Text text) {
   return text.substr(0, head) + u"\u2026" + text.substr(tail);
 }
 
-Text Escaped(TextView text) {
-  constexpr char16_t kHex[] = u"0123456789abcdef";
-  Text escaped;
-  escaped.reserve(text.size());
-  for (const char16_t c : text) {
-    if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) {
-      escaped.push_back(c);
-      continue;
-    }
-    escaped.append(u"\\x").push_back(kHex[(c >> 4) & 0xF]);
-    escaped.push_back(kHex[c & 0xF]);
-  }
-  return escaped;
-}
-
 std::string QuotedUtf8(TextView line) {
   // Appended piece by piece, as below.
   std::string quoted = "\"";

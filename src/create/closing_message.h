@@ -30,10 +30,6 @@ Text DoneMessage(const std::vector<FolderFailure>& failures,
 // A text longer than a message box can lay out, shown by its two ends.
 Text Shortened(Text text);
 
-// `text` with its control characters written out as "\x1b", so that quoting a line of a
-// binary file neither garbles a message nor drives a terminal.
-Text Escaped(TextView text);
-
 // A line of a list as a message quotes it: escaped, and by its two ends when long.
 inline Text QuotedLine(TextView line) { return Shortened(Escaped(line)); }
 // The same in double quotes, for a message in UTF-8.

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "platform/name_rules.h"
+
 namespace dirloom {
 namespace {
-
-bool IsSlash(char16_t c) { return c == u'/' || c == u'\\'; }
 
 Text HomeFolder() {
   const char* home = std::getenv("HOME");
@@ -14,8 +14,8 @@ Text HomeFolder() {
 
 bool IsFullHostPath(const Text& folder) {
 #ifdef _WIN32
-  if (folder.size() >= 2 && IsSlash(folder[0]) && IsSlash(folder[1])) return true;  // UNC
-  return folder.size() >= 3 && folder[1] == u':' && IsSlash(folder[2]);
+  if (folder.size() >= 2 && IsSeparator(folder[0]) && IsSeparator(folder[1])) return true;  // UNC
+  return folder.size() >= 3 && folder[1] == u':' && IsSeparator(folder[2]);
 #else
   return !folder.empty() && folder[0] == u'/';
 #endif
@@ -25,7 +25,7 @@ bool IsFullHostPath(const Text& folder) {
 
 DriveFolder CheckDriveFolder(FileSystem& fs, const Text& written, bool relative_allowed) {
   DriveFolder result{written, {}};
-  if (!written.empty() && written[0] == u'~' && (written.size() == 1 || IsSlash(written[1]))) {
+  if (!written.empty() && written[0] == u'~' && (written.size() == 1 || IsSeparator(written[1]))) {
     const Text home = HomeFolder();
     if (!home.empty()) result.folder = home + written.substr(1);
   }

@@ -11,13 +11,6 @@ namespace {
 // No system takes a longer name, so its length fits the one byte that leads it.
 constexpr size_t kMaxName = 255;
 
-bool IsNativeSeparator(char16_t c) {
-#ifdef _WIN32
-  return c == u'\\' || c == u'/';
-#else
-  return c == u'/';
-#endif
-}
 
 uint64_t Hash(uint32_t parent, TextView name) {
   uint64_t hash = 0xcbf29ce484222325ull ^ (uint64_t{parent} * 0x9E3779B97F4A7C15ull);

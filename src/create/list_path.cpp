@@ -14,10 +14,6 @@ constexpr bool kWindowsNames = true;
 constexpr bool kWindowsNames = false;
 #endif
 
-char16_t UpperLetter(char16_t letter) {
-  return (letter >= u'a' && letter <= u'z') ? static_cast<char16_t>(letter - 0x20) : letter;
-}
-
 // All bits set when `b` holds. Reductions that OR such masks over a text, without an early
 // exit, are loops the compiler turns into vector code.
 uint16_t Mask(bool b) { return static_cast<uint16_t>(-static_cast<int>(b)); }
@@ -104,11 +100,11 @@ size_t RootLength(TextView full) {
 
 bool HasDriveLetter(TextView path) {
   return path.size() >= 2 && path[1] == u':' &&
-         ((path[0] >= u'A' && path[0] <= u'Z') || (path[0] >= u'a' && path[0] <= u'z'));
+         AsciiUpper(path[0]) >= u'A' && AsciiUpper(path[0]) <= u'Z';
 }
 
 void PathResolver::RefuseDrive(char16_t letter, std::string problem) {
-  refused_drives_[UpperLetter(letter)] = std::move(problem);
+  refused_drives_[AsciiUpper(letter)] = std::move(problem);
 }
 
 void PathResolver::MapDrive(char16_t letter, Text host_folder) {
@@ -122,7 +118,7 @@ void PathResolver::MapDrive(char16_t letter, Text host_folder) {
   if (host.native.empty()) host.native.assign(1, u'/');
   AppendNames(host_folder, 1, /*backslash_separates=*/false, &host.native);
 #endif
-  drives_[UpperLetter(letter)] = std::move(host.native);
+  drives_[AsciiUpper(letter)] = std::move(host.native);
 }
 
 PathResolver::Result PathResolver::Resolve(TextView list_path) const {
@@ -157,7 +153,7 @@ void PathResolver::Resolve(TextView list_path, Result* result) const {
   if (list_path.empty()) return fail(Status::kInvalid, "the path is empty");
   if (HasNul(list_path)) return fail(Status::kInvalid, "the path holds a NUL character");
   if (HasDriveLetter(list_path)) {
-    result->drive = UpperLetter(list_path[0]);
+    result->drive = AsciiUpper(list_path[0]);
     const auto drive = drives_.find(result->drive);
     if (drive != drives_.end()) {
       result->mapped = true;
@@ -192,7 +188,7 @@ void PathResolver::ResolveUnmapped(TextView path, Result* result) const {
   TextView rest;
   if (HasDriveLetter(path)) {
     if (path.size() > 2 && IsSeparator(path[2])) {
-      native.assign({UpperLetter(path[0]), u':', u'\\'});
+      native.assign({AsciiUpper(path[0]), u':', u'\\'});
       rest = path.substr(3);
     } else {  // "C:rel" is under that drive's own current folder
       native = DriveCurrentFolder(path[0]);

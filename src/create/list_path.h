@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/name_rules.h"
 #include "platform/text.h"
 
 namespace dirloom {
@@ -65,9 +66,6 @@ class PathResolver {
   Text current_folder_;
   Hint hint_;
 };
-
-// Both separate folder names in a list's paths.
-inline bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
 // True when the path begins with a drive letter and a colon.
 bool HasDriveLetter(TextView path);

@@ -12,7 +12,6 @@
 namespace dirloom {
 namespace {
 
-constexpr char16_t kByteOrderMark = 0xFEFF;
 constexpr size_t kNoNode = static_cast<size_t>(-1);
 // The longest list that is written out: 512 MB of paths. A few characters of patterns, or
 // a deep outline of long names, can stand for more than any memory holds.

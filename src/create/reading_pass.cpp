@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/name_rules.h"
+
 namespace dirloom {
 namespace {
-
-constexpr char16_t kByteOrderMark = 0xFEFF;
 
 bool IsDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -48,10 +48,13 @@ bool FirstLinePasses(TextView line) {
 
 bool ListFirstLinePasses(TextView line) {
   line = WithoutMark(line);
-  if (line.find_first_of(u"?<>'\" ") == TextView::npos) return FirstLinePasses(line);
+  if (std::none_of(line.begin(), line.end(),
+                   [](char16_t c) { return c == u' ' || IsRemovedCharacter(c); })) {
+    return FirstLinePasses(line);
+  }
   Text cleaned;
   for (const char16_t c : line) {
-    if (c != u'?' && c != u'<' && c != u'>' && c != u'\'' && c != u'"') cleaned.push_back(c);
+    if (!IsRemovedCharacter(c)) cleaned.push_back(c);
   }
   const size_t first = cleaned.find_first_not_of(u' ');
   if (first == Text::npos) return false;
@@ -117,7 +120,7 @@ FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line) 
       line = WithoutMark(line);
     }
     if (!IsBlankLine(line)) {
-      if (line.back() == u'\\' || line.back() == u'/') line.remove_suffix(1);
+      if (IsSeparator(line.back())) line.remove_suffix(1);
       if (static_cast<size_t>(line.data() - base) > UINT32_MAX) {  // a text past 4G units
         base = line.data();
         collected->bases_.push_back({lines.size(), base});
@@ -144,8 +147,7 @@ void CleanPath(TextView collected_path, Text* out) {
   // without branches that the compiler can vectorize.
   uint16_t dropped = 0;
   for (const char16_t c : collected_path) {
-    dropped |=
-        Mask(c == u'?') | Mask(c == u'<') | Mask(c == u'>') | Mask(c == u'\'') | Mask(c == u'"');
+    dropped |= Mask(IsRemovedCharacter(c));
   }
   if (dropped == 0) {
     size_t first = 0;
@@ -164,18 +166,10 @@ void CleanPath(TextView collected_path, Text* out) {
       path[length++] = c;
       continue;
     }
-    switch (c) {
-      case u'/':
-        path[length++] = u'\\';
-        break;
-      case u'?':
-      case u'<':
-      case u'>':
-      case u'\'':
-      case u'"':
-        break;
-      default:
-        path[length++] = c;
+    if (c == u'/') {
+      path[length++] = u'\\';
+    } else if (!IsRemovedCharacter(c)) {
+      path[length++] = c;
     }
   }
   path.resize(length);

@@ -7,6 +7,7 @@
 #include "create/reading_pass.h"
 #include "filelist/add_folder.h"
 #include "platform/file_queries.h"
+#include "platform/name_rules.h"
 #include "platform/native_path.h"
 #include "platform/pattern.h"
 
@@ -14,29 +15,6 @@ namespace dirloom {
 namespace {
 
 constexpr char16_t kReplacementCharacter = 0xFFFD;
-
-std::string Hex4(char16_t c) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex = "U+";
-  for (int shift = 12; shift >= 0; shift -= 4) hex.push_back(kDigits[(c >> shift) & 0xF]);
-  return hex;
-}
-
-// Windows reserves these names for devices, with any extension and trailing spaces.
-bool IsDeviceName(TextView name) {
-  TextView base = name.substr(0, name.find(u'.'));
-  while (!base.empty() && base.back() == u' ') base.remove_suffix(1);
-  Text upper;
-  for (const char16_t c : base) upper.push_back(c >= u'a' && c <= u'z' ? c - 32 : c);
-  if (upper == u"CON" || upper == u"PRN" || upper == u"AUX" || upper == u"NUL" ||
-      upper == u"CONIN$" || upper == u"CONOUT$") {
-    return true;
-  }
-  const bool port = upper.size() == 4 && (upper.starts_with(u"COM") || upper.starts_with(u"LPT"));
-  const char16_t digit = port ? upper[3] : 0;
-  return (digit >= u'0' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' ||
-         digit == u'\u00B3';
-}
 
 Text Folded(TextView name) {
   Text folded(name);
@@ -47,59 +25,31 @@ Text Folded(TextView name) {
 }  // namespace
 
 std::string NameProblem(TextView name, PathForm form) {
-  const bool windows = form == PathForm::kWindows;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char16_t c = name[i];
-    if (c >= 0xD800 && c <= 0xDFFF) {
-      if (c <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF) {
-        ++i;  // a pair is one character
-        continue;
-      }
-      return "holds half of a UTF-16 surrogate pair, which no list file can hold";
+  if (FindLoneSurrogate(name) != TextView::npos) {
+    return "holds half of a UTF-16 surrogate pair, which no list file can hold";
+  }
+  for (const char16_t c : name) {
+    if (c == u'\n') return "holds a line feed, which would end its line in the list";
+    if (c == u'\r') return "holds a carriage return, which would end its line in the list";
+    if (IsRemovedCharacter(c)) {
+      return "holds the character " + std::string(1, static_cast<char>(c)) +
+             ", which the creation run removes from paths";
     }
-    switch (c) {
-      case u'\n':
-        return "holds a line feed, which would end its line in the list";
-      case u'\r':
-        return "holds a carriage return, which the creation run removes";
-      case u'?':
-      case u'<':
-      case u'>':
-      case u'\'':
-      case u'"':
-        return "holds the character " + std::string(1, static_cast<char>(c)) +
-               ", which the creation run removes from paths";
-      case u'\\':
-        return "holds the character \\, which a list reads as a separator between folders";
-      case u':':
-      case u'*':
-      case u'|':
-        if (windows) {
-          return "holds the character " + std::string(1, static_cast<char>(c)) +
-                 ", which Windows does not allow in names";
-        }
-        break;
-      default:
-        if (windows && c < 0x20) {
-          return "holds the control character " + Hex4(c) + ", which Windows does not allow";
-        }
+    if (c == u'\\') {
+      return "holds the character \\, which a list reads as a separator between folders";
     }
   }
   if (!name.empty() && name.back() == u' ') {
     return "ends with a space, which the creation run trims from paths";
   }
-  if (windows && !name.empty() && name.back() == u'.') {
-    return "ends with a dot, which Windows drops from names";
-  }
-  if (windows && IsDeviceName(name)) return "is reserved for a device on Windows";
-  return {};
+  return form == PathForm::kWindows ? WindowsNameProblem(name) : std::string();
 }
 
 ListRoot MakeListRoot(TextView root) {
   ListRoot result;
   const bool windows = HasDriveLetter(root);
   const bool other_drive = root.size() >= 2 && root[1] == u':' && !windows;
-  if (!FirstLinePasses(root) || root[0] == 0xFEFF || other_drive ||
+  if (!FirstLinePasses(root) || root[0] == kByteOrderMark || other_drive ||
       (windows && root.size() > 2 && !IsSeparator(root[2]))) {
 #ifdef _WIN32
     result.problem = "it is not a full path with a drive letter, such as C:\\copy";

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/file_system.h"
+#include "platform/name_rules.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,63 +17,12 @@
 namespace dirloom {
 namespace {
 
-bool IsAnySeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-char16_t AsciiUpper(char16_t c) {
-  return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
-}
-
-bool EqualsAsciiUpper(TextView text, std::u16string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (AsciiUpper(text[i]) != upper[i]) return false;
-  }
-  return true;
-}
-
-// True when Windows takes the name for a device: the part before the first dot, less
-// closing spaces, is CON, PRN, AUX, NUL, CONIN$, CONOUT$, or COM or LPT and one digit.
-bool IsDeviceName(TextView name) {
-  TextView base = name.substr(0, name.find(u'.'));
-  while (!base.empty() && base.back() == u' ') base.remove_suffix(1);
-  for (const std::u16string_view device : {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"}) {
-    if (EqualsAsciiUpper(base, device)) return true;
-  }
-  if (base.size() != 4) return false;
-  if (!EqualsAsciiUpper(base.substr(0, 3), u"COM") &&
-      !EqualsAsciiUpper(base.substr(0, 3), u"LPT")) {
-    return false;
-  }
-  const char16_t digit = base[3];
-  return (digit >= u'0' && digit <= u'9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
-}
-
 // "the name "NAME" " and then `what`. Appended piece by piece: building "literal + text"
 // temporaries trips a false overlap warning of g++ 12 in optimised builds.
 std::string AboutName(TextView name, std::string_view what) {
   std::string text = "the name \"";
-  text.append(ToUtf8(name)).append("\" ").append(what);
+  text.append(ToUtf8(Escaped(name))).append("\" ").append(what);
   return text;
-}
-
-std::string WindowsNameRefusal(TextView name) {
-  if (name.size() > kWindowsNameMax) {
-    return "a folder name is longer than the 255 characters Windows allows";
-  }
-  for (const char16_t c : name) {
-    if (c < 0x20) return "a folder name holds a control character, which Windows does not allow";
-    if (TextView(u"<>:\"|?*").find(c) != TextView::npos) {
-      std::string what = "holds \"";
-      what.append(1, static_cast<char>(c)).append("\", which Windows does not allow in names");
-      return AboutName(name, what);
-    }
-  }
-  if (IsDeviceName(name)) return AboutName(name, "names a device on Windows");
-  if (name.back() == u'.' || name.back() == u' ') {
-    return AboutName(name, "ends with a dot or a space, which Windows does not keep");
-  }
-  return {};
 }
 
 }  // namespace
@@ -122,7 +72,7 @@ std::string PosixFolderRefusal(TextView path) {
 
 std::string WindowsFolderRefusal(TextView path) {
   if (HasNul(path)) return kNulInPath;
-  const bool unc = path.size() >= 2 && IsAnySeparator(path[0]) && IsAnySeparator(path[1]);
+  const bool unc = path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
   size_t handed = path.size();
   if (handed >= kExtendedPathFrom) handed += unc ? 6 : 4;  // "\\?\UNC\" or "\\?\" in front
   if (handed > kWindowsPathMax) {
@@ -133,12 +83,12 @@ std::string WindowsFolderRefusal(TextView path) {
   size_t start = drive ? 2 : 0;
   while (start <= path.size()) {
     size_t end = start;
-    while (end < path.size() && !IsAnySeparator(path[end])) ++end;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
     const TextView name = path.substr(start, end - start);
     // The system resolves "." and ".." itself.
     if (!name.empty() && name != u"." && name != u"..") {
-      std::string refusal = WindowsNameRefusal(name);
-      if (!refusal.empty()) return refusal;
+      const std::string problem = WindowsNameProblem(name);
+      if (!problem.empty()) return AboutName(name, problem);
     }
     start = end + 1;
   }

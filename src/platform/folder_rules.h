@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/name_rules.h"
 #include "platform/text.h"
 
 namespace dirloom {
@@ -44,7 +45,7 @@ char16_t SystemUpperCase(char16_t c);
 // compare regardless of case, elsewhere every unit is its own key.
 inline char16_t NameKey(char16_t c) {
 #ifdef _WIN32
-  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
+  if (c < 0x80) return AsciiUpper(c);
   return SystemUpperCase(c);
 #else
   return c;

@@ -10,6 +10,16 @@ inline constexpr char16_t kNativeSeparator = u'\\';
 inline constexpr char16_t kNativeSeparator = u'/';
 #endif
 
+// Whether the system takes `c` for a separator in its own paths: "\\" and "/" on Windows,
+// "/" elsewhere.
+inline bool IsNativeSeparator(char16_t c) {
+#ifdef _WIN32
+  return c == u'\\' || c == u'/';
+#else
+  return c == u'/';
+#endif
+}
+
 // folder + separator + name, built in one allocation.
 inline Text JoinNative(TextView folder, TextView name) {
   Text path;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/name_rules.h"
+
 namespace dirloom {
 
 char16_t FoldCase(char16_t c) {
@@ -22,7 +24,7 @@ char16_t FoldCase(char16_t c) {
 }
 
 char16_t UpperCase(char16_t c) {
-  if (c < 0x80) return (c >= u'a' && c <= u'z') ? c - 0x20 : c;
+  if (c < 0x80) return AsciiUpper(c);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // Latin-1 letters
   if (c == 0xFF) return 0x178;
   if (c > 0x100 && c <= 0x17E && c != 0x131 && c != 0x138 && c != 0x149) {

@@ -173,6 +173,32 @@ bool HasNul(TextView text) {
   return nul != 0;
 }
 
+size_t FindLoneSurrogate(TextView text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      ++i;  // a pair is one character
+    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
+      return i;
+    }
+  }
+  return TextView::npos;
+}
+
+Text Escaped(TextView text) {
+  constexpr char16_t kHex[] = u"0123456789abcdef";
+  Text escaped;
+  escaped.reserve(text.size());
+  for (const char16_t c : text) {
+    if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) {
+      escaped.push_back(c);
+      continue;
+    }
+    escaped.append(u"\\x").push_back(kHex[(c >> 4) & 0xF]);
+    escaped.push_back(kHex[c & 0xF]);
+  }
+  return escaped;
+}
+
 size_t FirstInvalidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     if (static_cast<unsigned char>(bytes[i]) < 0x80) {

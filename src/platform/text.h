@@ -18,8 +18,15 @@ void FromUtf8(std::string_view utf8, Text* out);
 std::string ToUtf8(TextView text);
 void ToUtf8(TextView text, std::string* out);
 
-// The second unit of a surrogate pair (or a lone one).
+// The first and the second unit of a surrogate pair (or a lone one).
+inline bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 inline bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+// Where the first unit of a surrogate pair that is not whole is; npos when there is none.
+size_t FindLoneSurrogate(TextView text);
+
+// `text` with its control characters written out as "\x1b", so that quoting a line of a
+// binary file neither garbles a message nor drives a terminal.
+Text Escaped(TextView text);
 
 // True when the text holds U+0000, which no file name may contain.
 bool HasNul(TextView text);

@@ -81,41 +81,12 @@ TEST(FolderRulesTest, WindowsPathsCountTheirExtendedPrefix) {
   }
 }
 
-TEST(FolderRulesTest, WindowsNames) {
-  struct Case {
-    Text name;
-    bool refused;
-  };
-  const Case cases[] = {
-      {u"plain", false},
-      {u"a b", false},
-      {u"a.", true},
-      {u"a ", true},
-      {u"a\x1F"
-       u"b",
-       true},
-      {u"a\tb", true},
-      {u"a*b", true},
-      {u"a?b", true},
-      {u"a<b", true},
-      {u"a:b", true},
-      {u"CON", true},
-      {u"con.txt", true},
-      {u"CON ", true},
-      {u"COM1 .txt", true},
-      {u"com0", true},
-      {u"LPT\u00b9", true},
-      {u"conin$", true},
-      {u"CONSOLE", false},
-      {u"COM10", false},
-      {u"xNUL", false},
-      {u"AUXa.txt", false},
-      {Text(255, u'n'), false},
-      {Text(256, u'n'), true},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(WindowsFolderRefusal(u"C:\\x\\" + c.name).empty(), !c.refused) << ToUtf8(c.name);
-  }
+TEST(FolderRulesTest, WindowsPathsAreCheckedNameByName) {
+  EXPECT_EQ(WindowsFolderRefusal(u"C:\\x\\con.txt\\y"),
+            "the name \"con.txt\" names a device on Windows");
+  EXPECT_EQ(WindowsFolderRefusal(u"C:\\x\\a\x01"),
+            "the name \"a\\x01\" holds the control character U+0001, which Windows does not "
+            "allow");
   // The drive, "." and ".." are the system's own; a NUL no name holds.
   EXPECT_EQ(WindowsFolderRefusal(u"C:\\a\\..\\.\\b"), "");
   EXPECT_EQ(WindowsFolderRefusal(u"\\\\server\\share\\a"), "");
