@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -121,8 +122,21 @@ class MainWindowLayoutTest : public QObject {
     const QColor highlight = form.list()->palette().color(QPalette::Highlight);
     QCOMPARE(form.list(), QApplication::focusWidget());
     QCOMPARE(corner(), highlight);
-    Control(form, ControlId::kHelp)->setFocus();
+    // Tab leaves the list for the next control, not for the next cell.
+    form.list()->Append(u"/a.txt");
+    form.list()->Append(u"/b.txt");
+    form.list()->setCurrentIndex(form.list()->model()->index(0, 0));
+    QTest::keyClick(form.list(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control(form, ControlId::kHelp));
     QVERIFY(corner() != highlight);
+    // The read-only preview, with no text cursor, is outlined the same way.
+    const auto preview_corner = [&form] {
+      return form.preview()->viewport()->grab().toImage().pixelColor(0, 0);
+    };
+    form.preview()->setFocus();
+    QCOMPARE(preview_corner(), highlight);
+    Control(form, ControlId::kHelp)->setFocus();
+    QVERIFY(preview_corner() != highlight);
 
     auto* button = static_cast<QPushButton*>(Control(form, ControlId::kClearList));
     QSignalSpy pressed(button, &QPushButton::clicked);
@@ -135,6 +149,53 @@ class MainWindowLayoutTest : public QObject {
     QCOMPARE(list->accessibleName(), ToQString(Text(kListColumnHeading)));
     QCOMPARE(list->accessibleDescription(),
              ToQString(Text(FindControl(MainWindowLayout(), ControlId::kFileList).tooltip)));
+  }
+
+  // What a screen reader finds walking the two windows: each part's role and name, and
+  // nothing unnamed (the splash's frame lines are left out).
+  void ReachesAssistiveToolsWithRolesAndNames() {
+    ProgramFolder folder;
+    folder.AddSplashPicture(60, 40);
+    WindowUnderTest window(folder);
+    MainWindow& form = *window.form;
+    using Role = QAccessible::Role;
+    std::map<QObject*, std::pair<Role, QString>> expected{{&form, {Role::Window, "Dirloom"}}};
+    for (const ControlLayout& control : MainWindowLayout().controls) {
+      const Role roles[] = {Role::Button, Role::Table, Role::Grouping, Role::EditableText};
+      const ControlId named = control.kind == ControlKind::kTextBox ? control.parent : control.id;
+      const QString name = control.kind == ControlKind::kListView
+                               ? ToQString(Text(kListColumnHeading))
+                               : ToQString(Text(FindControl(MainWindowLayout(), named).text));
+      expected[Control(form, control.id)] = {roles[static_cast<int>(control.kind)], name};
+    }
+    Splash& splash = form.splash();
+    expected[&splash] = {Role::Dialog, "Dirloom"};
+    expected[splash.picture()] = {
+        Role::Graphic, ToQString(Text(FindControl(SplashLayout(), ControlId::kPicture).text))};
+    expected[splash.show_again()] = {Role::CheckBox, splash.show_again()->text()};
+    const auto describe = [](const std::map<QObject*, std::pair<Role, QString>>& parts) {
+      QStringList lines;
+      for (const auto& [part, read] : parts) {
+        lines << QStringLiteral("%1: role %2, \"%3\"")
+                     .arg(part->objectName())
+                     .arg(static_cast<int>(read.first))
+                     .arg(read.second);
+      }
+      lines.sort();
+      return lines;
+    };
+    std::map<QObject*, std::pair<Role, QString>> found;
+    // Into the windows and the frame; the controls' own parts (rows, scroll bars) are Qt's.
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
+      found[at->object()] = {at->role(), at->text(QAccessible::Name)};
+      if (at->role() != Role::Window && at->role() != Role::Dialog && at->role() != Role::Grouping)
+        return;
+      for (int i = 0; i < at->childCount(); ++i) walk(at->child(i));
+    };
+    window.during_wait = [&] { walk(QAccessible::queryAccessibleInterface(&splash)); };
+    form.Load();
+    walk(QAccessible::queryAccessibleInterface(&form));
+    QCOMPARE(describe(found), describe(expected));
   }
 
   void CaptionsReadOnTheWhiteBackgroundUnderADarkTheme() {
@@ -189,7 +250,7 @@ class MainWindowLayoutTest : public QObject {
     QCOMPARE(form.list()->model()->columnCount(), 1);
     QCOMPARE(form.list()->model()->headerData(0, Qt::Horizontal).toString(),
              ToQString(Text(kListColumnHeading)));
-    QCOMPARE(form.list()->header()->sectionSize(0), Px(kListColumnWidth));
+    QCOMPARE(form.list()->horizontalHeader()->sectionSize(0), Px(kListColumnWidth));
     QCOMPARE(form.list()->Count(), size_t{0});
   }
 };
