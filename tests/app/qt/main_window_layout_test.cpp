@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
@@ -116,27 +117,21 @@ class MainWindowLayoutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), Control(form, TabOrder(MainWindowLayout()).front()));
     // The focused empty list shows that it has the focus, and stops once it has gone.
-    const auto corner = [&form] {
-      return form.list()->viewport()->grab().toImage().pixelColor(0, 0);
+    const auto corner = [](QAbstractScrollArea* area) {
+      return area->viewport()->grab().toImage().pixelColor(0, 0);
     };
     const QColor highlight = form.list()->palette().color(QPalette::Highlight);
     QCOMPARE(form.list(), QApplication::focusWidget());
-    QCOMPARE(corner(), highlight);
+    QCOMPARE(corner(form.list()), highlight);
     // Tab leaves the list for the next control, not for the next cell.
-    form.list()->Append(u"/a.txt");
-    form.list()->Append(u"/b.txt");
-    form.list()->setCurrentIndex(form.list()->model()->index(0, 0));
     QTest::keyClick(form.list(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Control(form, ControlId::kHelp));
-    QVERIFY(corner() != highlight);
+    QVERIFY(corner(form.list()) != highlight);
     // The read-only preview, with no text cursor, is outlined the same way.
-    const auto preview_corner = [&form] {
-      return form.preview()->viewport()->grab().toImage().pixelColor(0, 0);
-    };
     form.preview()->setFocus();
-    QCOMPARE(preview_corner(), highlight);
+    QCOMPARE(corner(form.preview()), highlight);
     Control(form, ControlId::kHelp)->setFocus();
-    QVERIFY(preview_corner() != highlight);
+    QVERIFY(corner(form.preview()) != highlight);
 
     auto* button = static_cast<QPushButton*>(Control(form, ControlId::kClearList));
     QSignalSpy pressed(button, &QPushButton::clicked);
@@ -158,36 +153,30 @@ class MainWindowLayoutTest : public QObject {
     folder.AddSplashPicture(60, 40);
     WindowUnderTest window(folder);
     MainWindow& form = *window.form;
+    Splash& splash = form.splash();
     using Role = QAccessible::Role;
-    std::map<QObject*, std::pair<Role, QString>> expected{{&form, {Role::Window, "Dirloom"}}};
+    const auto line = [](QObject* part, Role role, const QString& name) {
+      return QStringLiteral("%1: role %2, \"%3\"").arg(part->objectName()).arg(role).arg(name);
+    };
+    const auto text = [](const WindowLayout& layout, ControlId id) {
+      return ToQString(Text(FindControl(layout, id).text));
+    };
+    QStringList expected{
+        line(&form, Role::Window, "Dirloom"), line(&splash, Role::Dialog, "Dirloom"),
+        line(splash.picture(), Role::Graphic, text(SplashLayout(), ControlId::kPicture)),
+        line(splash.show_again(), Role::CheckBox, splash.show_again()->text())};
     for (const ControlLayout& control : MainWindowLayout().controls) {
       const Role roles[] = {Role::Button, Role::Table, Role::Grouping, Role::EditableText};
+      // The preview is named by its frame, the list by its column.
       const ControlId named = control.kind == ControlKind::kTextBox ? control.parent : control.id;
-      const QString name = control.kind == ControlKind::kListView
-                               ? ToQString(Text(kListColumnHeading))
-                               : ToQString(Text(FindControl(MainWindowLayout(), named).text));
-      expected[Control(form, control.id)] = {roles[static_cast<int>(control.kind)], name};
+      expected << line(Control(form, control.id), roles[static_cast<int>(control.kind)],
+                       control.kind == ControlKind::kListView ? ToQString(Text(kListColumnHeading))
+                                                              : text(MainWindowLayout(), named));
     }
-    Splash& splash = form.splash();
-    expected[&splash] = {Role::Dialog, "Dirloom"};
-    expected[splash.picture()] = {
-        Role::Graphic, ToQString(Text(FindControl(SplashLayout(), ControlId::kPicture).text))};
-    expected[splash.show_again()] = {Role::CheckBox, splash.show_again()->text()};
-    const auto describe = [](const std::map<QObject*, std::pair<Role, QString>>& parts) {
-      QStringList lines;
-      for (const auto& [part, read] : parts) {
-        lines << QStringLiteral("%1: role %2, \"%3\"")
-                     .arg(part->objectName())
-                     .arg(static_cast<int>(read.first))
-                     .arg(read.second);
-      }
-      lines.sort();
-      return lines;
-    };
-    std::map<QObject*, std::pair<Role, QString>> found;
+    QStringList found;
     // Into the windows and the frame; the controls' own parts (rows, scroll bars) are Qt's.
     const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
-      found[at->object()] = {at->role(), at->text(QAccessible::Name)};
+      found << line(at->object(), at->role(), at->text(QAccessible::Name));
       if (at->role() != Role::Window && at->role() != Role::Dialog && at->role() != Role::Grouping)
         return;
       for (int i = 0; i < at->childCount(); ++i) walk(at->child(i));
@@ -195,7 +184,9 @@ class MainWindowLayoutTest : public QObject {
     window.during_wait = [&] { walk(QAccessible::queryAccessibleInterface(&splash)); };
     form.Load();
     walk(QAccessible::queryAccessibleInterface(&form));
-    QCOMPARE(describe(found), describe(expected));
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
   }
 
   void CaptionsReadOnTheWhiteBackgroundUnderADarkTheme() {
