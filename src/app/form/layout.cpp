@@ -50,10 +50,11 @@ constexpr std::array<ControlLayout, 9> kMainWindowControls{{
 constexpr WindowLayout kMainWindow{
     kMainWindowObject, {8040, 5520}, kWindowFont, kBlackOnWhite, kPlain, kMainWindowControls};
 
-// The picture takes its size and the check box's top follows it (see PlanSplash).
+// The picture takes its size and the check box's top follows it (see PlanSplash); its text
+// is what it shows, its name for screen readers.
 constexpr std::array<ControlLayout, 2> kSplashControls{{
     {kPicture, kPictureObject, kImage, kNone, {0, 0, 0, 0}, kNoTab, kNoCue,
-        {}, {}, kWindowFont, kSystemColours},
+        u"Dirloom: many folders at once, from lists", {}, kWindowFont, kSystemColours},
     {kShowAgain, kShowAgainObject, kCheckBox, kNone, {120, 0, 4215, 375}, 0, kNoCue,
         u"Hide this at next startup", {}, kWindowFont, kBlackOnWhite},
 }};

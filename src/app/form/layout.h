@@ -67,7 +67,7 @@ struct ControlLayout {
   TwipsRect rect;    // within the parent's client area; an image takes its picture's size
   int tab;           // place in the keyboard order, 0 first
   std::optional<PointerKind> cue;  // what moving over it asks for (the hourglass wins)
-  TextView text;                   // the caption, or a text box's text before start-up
+  TextView text;  // the caption, a text box's text before start-up, or what a picture shows
   TextView tooltip;
   Font font;
   std::optional<Colours> colours;  // nothing: the system's own colours for its kind

@@ -73,6 +73,8 @@ bool RunSplash(SplashWindow& window, FileSystem& fs, SettingsStore& settings,
   window.SetCaption(kAppTitle);
   window.Arrange(PlanSplash(*size));
   window.ShowCentred();
+  // The one choice the splash offers is made by keyboard as well as by mouse.
+  window.FocusShowAgain();
   wait(kSplashSeconds);
   window.Hide();
   return true;

@@ -55,6 +55,8 @@ class SplashWindow {
   virtual void Arrange(const SplashGeometry& geometry) = 0;
   // Shows the window without making it modal, centred on the screen.
   virtual void ShowCentred() = 0;
+  // Gives the check box the keyboard focus, so that Space ticks it.
+  virtual void FocusShowAgain() = 0;
   virtual void Hide() = 0;
 };
 

@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPainter>
 
+#include "app/qt/look.h"
 #include "platform/native_path.h"
 
 namespace dirloom {
@@ -24,19 +24,27 @@ std::optional<std::vector<Text>> DroppedPaths(const QMimeData* data) {
   return paths;
 }
 
-FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
+FileListView::FileListView(QWidget* parent) : QTableView(parent) {
   setModel(&model_);
-  setRootIsDecorated(false);
-  setItemsExpandable(false);
+  // Rows as a list shows them: no grid, no row numbers, one line each, Tab leaves the list.
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);
+  verticalHeader()->hide();
   // Every row has the same height, so a hundred thousand entries lay out at once.
-  setUniformRowHeights(true);
-  setAllColumnsShowFocus(true);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);
+  FitRowsToFont();
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTextElideMode(Qt::ElideNone);
-  header()->setStretchLastSection(false);
-  header()->setSectionsMovable(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setStretchLastSection(false);
+  horizontalHeader()->setSectionsMovable(false);
   setAcceptDrops(true);
   setDropIndicatorShown(false);
 }
@@ -63,12 +71,29 @@ void FileListView::Clear() { model_.Clear(); }
 
 void FileListView::AddColumn(const QString& heading, int width) {
   model_.AddColumn(heading);
-  header()->resizeSection(model_.columnCount() - 1, width);
+  horizontalHeader()->resizeSection(model_.columnCount() - 1, width);
+}
+
+// A row is as high as the items' own style makes a line of text, as in a plain list.
+void FileListView::FitRowsToFont() {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.text = QStringLiteral("X");
+  verticalHeader()->setDefaultSectionSize(
+      style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+}
+
+void FileListView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    FitRowsToFont();
+  }
 }
 
 void FileListView::keyPressEvent(QKeyEvent* event) {
   emit KeyDown(event->key(), event->modifiers());
-  QTreeView::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 // Dragged files and folders are taken by the window's drop handlers, not by the view's own
@@ -83,17 +108,22 @@ void FileListView::dropEvent(QDropEvent* event) { emit Dropped(event); }
 // here, before any key is pressed: outline the viewport so that the user sees where it is,
 // as a focused text box is outlined.
 void FileListView::paintEvent(QPaintEvent* event) {
-  QTreeView::paintEvent(event);
-  if (!hasFocus() || currentIndex().isValid()) return;
-  QPainter painter(viewport());
-  const QColor ink = palette().color(QPalette::Highlight);
-  const QRect area = viewport()->rect();
-  // Each side filled a pixel wide, which a fractional display scale cannot round away as it
-  // may a line.
-  painter.fillRect(area.left(), area.top(), area.width(), 1, ink);
-  painter.fillRect(area.left(), area.bottom(), area.width(), 1, ink);
-  painter.fillRect(area.left(), area.top(), 1, area.height(), ink);
-  painter.fillRect(area.right(), area.top(), 1, area.height(), ink);
+  QTableView::paintEvent(event);
+  if (hasFocus() && !currentIndex().isValid()) PaintFocusOutline(viewport());
+}
+
+// The view repaints only the rows that changed; the outline runs round the whole viewport,
+// so it goes, or comes, with a repaint of all of it.
+void FileListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (current.isValid() != previous.isValid()) viewport()->update();
+}
+
+// Home and End go to the first and last entry, as in any list, not to the first and last
+// column of the row.
+QModelIndex FileListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+  return QTableView::moveCursor(action, modifiers);
 }
 
 }  // namespace dirloom

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QMimeData>
-#include <QTreeView>
+#include <QTableView>
 #include <optional>
 #include <vector>
 
@@ -15,8 +15,9 @@ namespace dirloom {
 std::optional<std::vector<Text>> DroppedPaths(const QMimeData* data);
 
 // The list control of the main window: a report-style list of the entries, and the file
-// list that the commands work on.
-class FileListView : public QTreeView, public FileList {
+// list that the commands work on. A table of one column, which is what assistive tools
+// should read it as: a flat list, no tree.
+class FileListView : public QTableView, public FileList {
   Q_OBJECT
 
  public:
@@ -43,8 +44,13 @@ class FileListView : public QTreeView, public FileList {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
+  void FitRowsToFont();
+
   FileListModel model_;
 };
 

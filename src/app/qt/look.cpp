@@ -1,6 +1,7 @@
 #include "app/qt/look.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 
 #include "platform/qt/qt_text.h"
@@ -49,6 +50,18 @@ void KeepSystemText(QWidget* widget) {
   palette.setColor(QPalette::WindowText, system.color(QPalette::WindowText));
   palette.setColor(QPalette::Text, system.color(QPalette::Text));
   widget->setPalette(palette);
+}
+
+void PaintFocusOutline(QWidget* viewport) {
+  QPainter painter(viewport);
+  const QColor ink = viewport->palette().color(QPalette::Highlight);
+  const QRect area = viewport->rect();
+  // Each side filled a pixel wide, which a fractional display scale cannot round away as it
+  // may a line.
+  painter.fillRect(area.left(), area.top(), area.width(), 1, ink);
+  painter.fillRect(area.left(), area.bottom(), area.width(), 1, ink);
+  painter.fillRect(area.left(), area.top(), 1, area.height(), ink);
+  painter.fillRect(area.right(), area.top(), 1, area.height(), ink);
 }
 
 }  // namespace dirloom

@@ -23,4 +23,8 @@ void SetColours(QWidget* widget, const Colours& colours);
 // colour its parent sets for itself.
 void KeepSystemText(QWidget* widget);
 
+// Outlines the whole of `viewport` in the highlight colour, as a focused control with no
+// focused item of its own shows that it has the focus.
+void PaintFocusOutline(QWidget* viewport);
+
 }  // namespace dirloom

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "app/qt/accessibility.h"
 #include "app/qt/cursor_file.h"
 #include "app/qt/look.h"
 #include "app/qt/startup.h"
@@ -40,6 +41,27 @@ QRect WholeFrame(const QWidget* widget, QRect rect) {
   return QRect(QPoint(left, top), QPoint(whole(rect.right(), -1), whole(rect.bottom(), -1)));
 }
 
+// The preview: read-only, so it shows no text cursor; outlined while it has the focus, as
+// the list is, so that its place in the keyboard order can be seen.
+class PreviewPane : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus()) PaintFocusOutline(viewport());
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+  }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowContext context)
@@ -48,6 +70,7 @@ MainWindow::MainWindow(MainWindowContext context)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       context_(std::move(context)),
       pointer_(this) {
+  SetAccessibleRole(this, QAccessible::Window);
   own_ui_ = std::make_unique<QtUi>(this, &pointer_);
   ui_ = context_.ui != nullptr ? context_.ui : own_ui_.get();
   if (!context_.splash_wait) context_.splash_wait = WaitSeconds;
@@ -76,7 +99,7 @@ QWidget* MainWindow::MakeControl(const ControlLayout& control) {
     case ControlKind::kFrame:
       return new QGroupBox(text, parent);
     case ControlKind::kTextBox: {
-      auto* box = new QPlainTextEdit(parent);
+      auto* box = new PreviewPane(parent);
       box->setPlainText(text);
       // The pane shows a file as the program reads it; typing there would change nothing.
       box->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "app/form/layout.h"
 #include "app/form/main_window_controller.h"
+#include "app/qt/accessibility.h"
 #include "app/qt/look.h"
 #include "app/qt/startup.h"
 #include "app/qt/twips.h"
@@ -13,6 +14,7 @@ namespace {
 QWidget* MakeLine(QWidget* parent) {
   auto* line = new QWidget(parent);
   SetBackground(line, parent->palette().color(QPalette::WindowText));
+  HideFromAssistiveTools(line);
   return line;
 }
 
@@ -36,10 +38,12 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Ui& ui, Text program_fol
       wait_(std::move(wait)) {
   const WindowLayout& layout = SplashLayout();
   setObjectName(QLatin1String(layout.name));
+  SetAccessibleRole(this, QAccessible::Dialog);
   SetColours(this, layout.colours);
   const ControlLayout& image = FindControl(layout, ControlId::kPicture);
   picture_label_ = new QLabel(this);
   picture_label_->setObjectName(QLatin1String(image.name));
+  picture_label_->setAccessibleName(ToQString(Text(image.text)));
   picture_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const ControlLayout& check = FindControl(layout, ControlId::kShowAgain);
   show_again_ = new QCheckBox(ToQString(Text(check.text)), this);
@@ -81,6 +85,11 @@ void Splash::Arrange(const SplashGeometry& geometry) {
 void Splash::ShowCentred() {
   show();
   CenterForm(this);
+}
+
+void Splash::FocusShowAgain() {
+  activateWindow();
+  show_again_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace dirloom

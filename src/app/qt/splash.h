@@ -36,6 +36,7 @@ class Splash : public QWidget, private SplashWindow {
   void SetCaption(const Text& caption) override;
   void Arrange(const SplashGeometry& geometry) override;
   void ShowCentred() override;
+  void FocusShowAgain() override;
   void Hide() override { hide(); }
 
   FileSystem& fs_;

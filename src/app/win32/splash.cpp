@@ -13,6 +13,7 @@ namespace {
 constexpr wchar_t kSplashClass[] = L"DirloomSplash";
 constexpr wchar_t kLineClass[] = L"DirloomSplashLine";
 constexpr int kCheckId = 100;
+constexpr int kPictureId = 101;
 constexpr double kPictureDpi = 96;
 
 // A line one pixel wide from its start to its end, within a window of `size`.
@@ -39,6 +40,10 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Ui& ui, Text program_fol
   const WindowLayout& layout = SplashLayout();
   window_ = CreateWindowExW(0, kSplashClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr,
                             nullptr, GetModuleHandleW(nullptr), this);
+  const ControlLayout& image = FindControl(layout, ControlId::kPicture);
+  picture_control_ = CreateWindowExW(
+      0, WC_STATICW, ToWide(image.text).c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0, 0, 0, 0,
+      window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPictureId)), nullptr, nullptr);
   const ControlLayout& check = FindControl(layout, ControlId::kShowAgain);
   check_ =
       CreateWindowExW(0, WC_BUTTONW, ToWide(check.text).c_str(),
@@ -78,6 +83,7 @@ void Splash::Arrange(const SplashGeometry& geometry) {
                   TwipsToPixels(geometry.image.height, dpi_)};
   SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(picture_control_, HWND_BOTTOM, 0, 0, size.cx, size.cy, SWP_NOACTIVATE);
   const ControlLayout& check = FindControl(SplashLayout(), ControlId::kShowAgain);
   if (font_ != nullptr) DeleteObject(font_);
   font_ = MakeFont(check.font, dpi_);
@@ -100,11 +106,11 @@ void Splash::ShowCentred() {
   UpdateWindow(window_);
 }
 
+void Splash::FocusShowAgain() { SetFocus(check_); }
+
 void Splash::Hide() { ShowWindow(window_, SW_HIDE); }
 
-void Splash::PaintPicture() {
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(window_, &paint);
+void Splash::PaintPicture(HDC dc) {
   if (picture_) {
     const HDC source = CreateCompatibleDC(dc);
     const HGDIOBJ before = SelectObject(source, picture_->bitmap());
@@ -117,7 +123,6 @@ void Splash::PaintPicture() {
     SelectObject(source, before);
     DeleteDC(source);
   }
-  EndPaint(window_, &paint);
 }
 
 LRESULT Splash::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -129,9 +134,13 @@ LRESULT Splash::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       FillRect(reinterpret_cast<HDC>(wparam), &client, brushes_.For(colours).brush);
       return 1;
     }
-    case WM_PAINT:
-      PaintPicture();
-      return 0;
+    case WM_DRAWITEM: {
+      // The picture control: the band below the picture keeps the window's background.
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      FillRect(item.hDC, &item.rcItem, brushes_.For(colours).brush);
+      PaintPicture(item.hDC);
+      return TRUE;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
       const auto& check = FindControl(SplashLayout(), ControlId::kShowAgain).colours;
@@ -146,6 +155,7 @@ LRESULT Splash::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       const HWND window = std::exchange(window_, nullptr);
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       check_ = nullptr;
+      picture_control_ = nullptr;
       return DefWindowProcW(window, message, wparam, lparam);
     }
   }

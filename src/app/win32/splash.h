@@ -30,18 +30,20 @@ class Splash : private SplashWindow {
 
   HWND hwnd() const { return window_; }
   HWND show_again() const { return check_; }
+  HWND picture() const { return picture_control_; }
 
  private:
   std::optional<TwipsSize> LoadPicture(const Text& path) override;
   void SetCaption(const Text& caption) override;
   void Arrange(const SplashGeometry& geometry) override;
   void ShowCentred() override;
+  void FocusShowAgain() override;
   void Hide() override;
 
   template <typename Owner>
   friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  void PaintPicture();
+  void PaintPicture(HDC dc);
 
   FileSystem& fs_;
   SettingsStore& settings_;
@@ -50,6 +52,9 @@ class Splash : private SplashWindow {
   Wait wait_;
   HWND window_ = nullptr;
   HWND check_ = nullptr;
+  // A static control that assistive tools read as the picture, by its text; it draws the
+  // picture through the window.
+  HWND picture_control_ = nullptr;
   std::array<HWND, 4> lines_{};
   HFONT font_ = nullptr;
   double dpi_ = 96;

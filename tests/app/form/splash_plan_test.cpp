@@ -24,6 +24,7 @@ class RecordingSplash : public SplashWindow {
     log += "arrange " + std::to_string(static_cast<int>(geometry.check_top)) + "|";
   }
   void ShowCentred() override { log += "show|"; }
+  void FocusShowAgain() override { log += "focus|"; }
   void Hide() override { log += "hide"; }
   std::string log;
 };
@@ -60,9 +61,9 @@ TEST(SplashPlanTest, ShowsUnlessHiddenByTheSettingOrWithoutAPicture) {
     std::string log;
   };
   const Case cases[] = {
-      {nullptr, "a.png", "load a.png|caption Dirloom|arrange 2905|show|wait 4|hide"},
-      {u"0", "a.png", "load a.png|caption Dirloom|arrange 2905|show|wait 4|hide"},
-      {u"no number", "a.png", "load a.png|caption Dirloom|arrange 2905|show|wait 4|hide"},
+      {nullptr, "a.png", "load a.png|caption Dirloom|arrange 2905|show|focus|wait 4|hide"},
+      {u"0", "a.png", "load a.png|caption Dirloom|arrange 2905|show|focus|wait 4|hide"},
+      {u"no number", "a.png", "load a.png|caption Dirloom|arrange 2905|show|focus|wait 4|hide"},
       {u"1", "a.png", ""},
       {u" 2", "a.png", ""},
       {u"-1", "a.png", ""},

@@ -72,6 +72,11 @@ class FileListViewTest : public QObject {
     list.Remove(1);
     QCOMPARE(list.SelectedPosition().value_or(0), size_t{2});
     QVERIFY(list.ItemText(*list.SelectedPosition()) == u"/c");
+    // Home and End go to the first and the last entry.
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(list.SelectedPosition().value_or(0), size_t{1});
+    QTest::keyClick(&list, Qt::Key_End);
+    QCOMPARE(list.SelectedPosition().value_or(0), size_t{2});
   }
 
   void TakesAHundredThousandEntries() {

@@ -1,3 +1,5 @@
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -115,14 +117,21 @@ class MainWindowLayoutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), Control(form, TabOrder(MainWindowLayout()).front()));
     // The focused empty list shows that it has the focus, and stops once it has gone.
-    const auto corner = [&form] {
-      return form.list()->viewport()->grab().toImage().pixelColor(0, 0);
+    const auto corner = [](QAbstractScrollArea* area) {
+      return area->viewport()->grab().toImage().pixelColor(0, 0);
     };
     const QColor highlight = form.list()->palette().color(QPalette::Highlight);
     QCOMPARE(form.list(), QApplication::focusWidget());
-    QCOMPARE(corner(), highlight);
+    QCOMPARE(corner(form.list()), highlight);
+    // Tab leaves the list for the next control, not for the next cell.
+    QTest::keyClick(form.list(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control(form, ControlId::kHelp));
+    QVERIFY(corner(form.list()) != highlight);
+    // The read-only preview, with no text cursor, is outlined the same way.
+    form.preview()->setFocus();
+    QCOMPARE(corner(form.preview()), highlight);
     Control(form, ControlId::kHelp)->setFocus();
-    QVERIFY(corner() != highlight);
+    QVERIFY(corner(form.preview()) != highlight);
 
     auto* button = static_cast<QPushButton*>(Control(form, ControlId::kClearList));
     QSignalSpy pressed(button, &QPushButton::clicked);
@@ -135,6 +144,49 @@ class MainWindowLayoutTest : public QObject {
     QCOMPARE(list->accessibleName(), ToQString(Text(kListColumnHeading)));
     QCOMPARE(list->accessibleDescription(),
              ToQString(Text(FindControl(MainWindowLayout(), ControlId::kFileList).tooltip)));
+  }
+
+  // What a screen reader finds walking the two windows: each part's role and name, and
+  // nothing unnamed (the splash's frame lines are left out).
+  void ReachesAssistiveToolsWithRolesAndNames() {
+    ProgramFolder folder;
+    folder.AddSplashPicture(60, 40);
+    WindowUnderTest window(folder);
+    MainWindow& form = *window.form;
+    Splash& splash = form.splash();
+    using Role = QAccessible::Role;
+    const auto line = [](QObject* part, Role role, const QString& name) {
+      return QStringLiteral("%1: role %2, \"%3\"").arg(part->objectName()).arg(role).arg(name);
+    };
+    const auto text = [](const WindowLayout& layout, ControlId id) {
+      return ToQString(Text(FindControl(layout, id).text));
+    };
+    QStringList expected{
+        line(&form, Role::Window, "Dirloom"), line(&splash, Role::Dialog, "Dirloom"),
+        line(splash.picture(), Role::Graphic, text(SplashLayout(), ControlId::kPicture)),
+        line(splash.show_again(), Role::CheckBox, splash.show_again()->text())};
+    for (const ControlLayout& control : MainWindowLayout().controls) {
+      const Role roles[] = {Role::Button, Role::Table, Role::Grouping, Role::EditableText};
+      // The preview is named by its frame, the list by its column.
+      const ControlId named = control.kind == ControlKind::kTextBox ? control.parent : control.id;
+      expected << line(Control(form, control.id), roles[static_cast<int>(control.kind)],
+                       control.kind == ControlKind::kListView ? ToQString(Text(kListColumnHeading))
+                                                              : text(MainWindowLayout(), named));
+    }
+    QStringList found;
+    // Into the windows and the frame; the controls' own parts (rows, scroll bars) are Qt's.
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
+      found << line(at->object(), at->role(), at->text(QAccessible::Name));
+      if (at->role() != Role::Window && at->role() != Role::Dialog && at->role() != Role::Grouping)
+        return;
+      for (int i = 0; i < at->childCount(); ++i) walk(at->child(i));
+    };
+    window.during_wait = [&] { walk(QAccessible::queryAccessibleInterface(&splash)); };
+    form.Load();
+    walk(QAccessible::queryAccessibleInterface(&form));
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
   }
 
   void CaptionsReadOnTheWhiteBackgroundUnderADarkTheme() {
@@ -189,7 +241,7 @@ class MainWindowLayoutTest : public QObject {
     QCOMPARE(form.list()->model()->columnCount(), 1);
     QCOMPARE(form.list()->model()->headerData(0, Qt::Horizontal).toString(),
              ToQString(Text(kListColumnHeading)));
-    QCOMPARE(form.list()->header()->sectionSize(0), Px(kListColumnWidth));
+    QCOMPARE(form.list()->horizontalHeader()->sectionSize(0), Px(kListColumnWidth));
     QCOMPARE(form.list()->Count(), size_t{0});
   }
 };

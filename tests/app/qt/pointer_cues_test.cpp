@@ -37,7 +37,8 @@ class PointerCuesTest : public QObject {
         form.button(ControlId::kAddFolderFiles), form.button(ControlId::kAddFiles),
         form.button(ControlId::kClearList),      form.button(ControlId::kLoadSamples)};
     QWidget* elsewhere[] = {&form, form.control(ControlId::kPreviewFrame), form.list()->viewport(),
-                            form.list()->header()->viewport(), form.preview()->viewport()};
+                            form.list()->horizontalHeader()->viewport(),
+                            form.preview()->viewport()};
     for (QWidget* button : buttons) {
       for (QWidget* other : elsewhere) {
         MoveOver(button);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
@@ -122,19 +123,23 @@ class SplashTest : public QObject {
              QColor(Qt::white));
   }
 
-  void TickingAndUntickingAreStoredAtOnce() {
+  void TickingAndUntickingByMouseOrSpaceAreStoredAtOnce() {
     ProgramFolder folder;
     folder.AddSplashPicture(60, 40);
     WindowUnderTest window(folder);
     Splash& splash = window.form->splash();
     QStringList stored;
     window.during_wait = [&] {
-      QTest::mouseClick(splash.show_again(), Qt::LeftButton);
+      // The check box has the keyboard focus: Space ticks it as a click does.
+      QVERIFY(QTest::qWaitForWindowActive(&splash));
+      QWidget* focused = QApplication::focusWidget();
+      QCOMPARE(focused, splash.show_again());
+      QTest::keyClick(focused, Qt::Key_Space);
       stored << StoredShowAgain();
       QVERIFY(splash.isVisible());
       QTest::mouseClick(splash.show_again(), Qt::LeftButton);
       stored << StoredShowAgain();
-      QTest::mouseClick(splash.show_again(), Qt::LeftButton);
+      QTest::keyClick(focused, Qt::Key_Space);
       stored << StoredShowAgain();
     };
     window.form->Load();

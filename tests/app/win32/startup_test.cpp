@@ -109,12 +109,20 @@ TEST(StartupTest, SplashShowsUnlessToldNotToAndKeepsTheChoiceInTheRegistry) {
   RECT size{};
   PixelRect check{};
   std::vector<Text> stored;  // after each click of the check box
+  HWND focused = nullptr;
   window.during_wait = [&] {
     visible = IsWindowVisible(splash.hwnd());
     GetWindowRect(splash.hwnd(), &size);
     check = RectIn(splash.hwnd(), splash.show_again());
+    focused = GetFocus();
+    // A click, then Space on the focused check box, then a click again.
     for (int i = 0; i < 3; ++i) {
-      SendMessageW(splash.show_again(), BM_CLICK, 0, 0);
+      if (i == 1) {
+        SendMessageW(focused, WM_KEYDOWN, VK_SPACE, 0);
+        SendMessageW(focused, WM_KEYUP, VK_SPACE, 0);
+      } else {
+        SendMessageW(splash.show_again(), BM_CLICK, 0, 0);
+      }
       stored.push_back(settings.Get(kSettingsApp, kSettingsSection, u"ShowAgain", u""));
     }
   };
@@ -126,6 +134,11 @@ TEST(StartupTest, SplashShowsUnlessToldNotToAndKeepsTheChoiceInTheRegistry) {
   EXPECT_EQ(size.bottom - size.top, TwipsToPixels(plan.image.height, 96));
   EXPECT_EQ(check.top, TwipsToPixels(plan.check_top, 96));
   EXPECT_EQ(stored, (std::vector<Text>{u"1", u"0", u"1"}));
+  EXPECT_EQ(focused, splash.show_again());
+  // Screen readers name the picture by its control's text.
+  wchar_t name[100] = {};
+  GetWindowTextW(splash.picture(), name, 100);
+  EXPECT_EQ(FromWide(name), FindControl(SplashLayout(), ControlId::kPicture).text);
 
   // Ticked: the next start shows no splash.
   WindowUnderTest next(folder, nullptr, &settings);
