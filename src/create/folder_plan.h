@@ -24,7 +24,8 @@ class FolderPlan {
   static constexpr uint32_t kTop = 0;
 
   // Adds the folder of a resolved line (status kOk) and its parents, down from the root of
-  // `resolved`. False when a name cannot be kept (longer than any system allows).
+  // `resolved`. False when a name cannot be kept: longer than any system allows, or past
+  // the half gigabyte of names one plan holds (the line is then refused, as a name too long).
   bool Add(const PathResolver::Result& resolved, uint32_t position);
   // Makes room for about `folders` folders at once: a plan grown step by step would hold
   // its old room and its new one at the same time, over and over.

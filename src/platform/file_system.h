@@ -120,7 +120,8 @@ class FileSystem {
 
   // The creation engine's calls: `name` in `parent` (held by an earlier look, or null), whose
   // full native path is `path`. A system that keeps no held folders answers by `path` alone,
-  // as these do. Safe to call from several threads at once, as every adapter is.
+  // as these do. The engine calls them from several threads at once: every adapter is safe
+  // for that, and so must be a test double handed to a run of more than one worker.
   virtual FolderLook LookIn(const HeldFolder* /*parent*/, const Text& /*name*/, const Text& path,
                             bool /*hold*/) {
     const auto stat = Stat(path);

@@ -23,7 +23,7 @@ class StartupWindow {
   virtual void CenterOnScreen() = 0;
   virtual void SetCaption(const Text& caption) = 0;
   virtual void SetProgramIcon() = 0;
-  // The image that pointer kind 99 shows, from a cursor file, with its hot spot.
+  // The custom pointer image, from a cursor file, with its hot spot.
   virtual void SetPointerImage(const Text& cursor_file) = 0;
   // Shows the splash for its seconds, or not at all; returns when it is hidden.
   virtual void SplashShow() = 0;

@@ -29,7 +29,7 @@ struct PixelRect {
 // Whole pixels, rounded to the nearest.
 int TwipsToPixels(double twips, double dpi);
 double PixelsToTwips(int pixels, double dpi);
-// Each of the four numbers rounded on its own, so controls of equal width stay equal.
+// The edges rounded, not the sizes: edges that meet or line up in twips still do in pixels.
 PixelRect ToPixels(const TwipsRect& rect, double dpi);
 
 }  // namespace dirloom

@@ -10,7 +10,7 @@ namespace dirloom {
 
 QUrl TargetUrl(const Text& target) {
   QString text = ToQString(target);
-  // The help command hands over its address in double quotes, as a command line would.
+  // An address may come in double quotes, as a command line or a stored setting holds it.
   if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'))) {
     text = text.mid(1, text.size() - 2);
   }

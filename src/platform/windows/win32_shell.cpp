@@ -8,7 +8,7 @@ namespace dirloom {
 
 bool Win32Shell::Open(const Text& target, const Text& working_folder) {
   TextView file = target;
-  // An address may come in double quotes, as a command line would hold it.
+  // An address may come in double quotes, as a command line or a stored setting holds it.
   if (file.size() >= 2 && file.front() == u'"' && file.back() == u'"') {
     file = file.substr(1, file.size() - 2);
   }
