@@ -377,6 +377,11 @@ class Executor {
     if (parent_created || made.status == CreateStatus::kAlreadyExists) {
       FolderLook look = fs_.LookIn(parent, name, path, hold);
       if (look.kind == FolderLook::Kind::kFolder) return Done(kExisting, std::move(look.held));
+      // Something is there, but a file is in the way only when a look saw one.
+      if (look.kind == FolderLook::Kind::kFailed &&
+          made.status == CreateStatus::kAlreadyExists) {
+        made = {CreateStatus::kFailed, std::move(look.reason)};
+      }
     }
     std::string below = BlockedBy(path, made);
     return Failed(std::move(made.reason), std::move(below));

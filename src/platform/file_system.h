@@ -80,11 +80,14 @@ class HeldFolder {
   virtual ~HeldFolder() = default;
 };
 
-// What a look at one name found.
+// What a look at one name found: a folder, something else, nothing, or no answer (the
+// look itself failed: a share that did not answer, a folder on the way that may not be
+// entered), which tells nothing of what is there.
 struct FolderLook {
-  enum class Kind { kFolder, kOther, kMissing };
+  enum class Kind { kFolder, kOther, kMissing, kFailed };
   Kind kind = Kind::kMissing;
   std::unique_ptr<HeldFolder> held;  // when a hold was asked for and the system keeps one
+  std::string reason;                // with kFailed: the system's words
 };
 
 // The file system, addressed by native paths.
@@ -128,7 +131,7 @@ class FileSystem {
     if (!stat) return {};
     return {
         stat->attributes & kAttrDirectory ? FolderLook::Kind::kFolder : FolderLook::Kind::kOther,
-        nullptr};
+        nullptr, {}};
   }
   // With `held`, a folder made may be held too, for the folders to be made in it.
   virtual CreateOutcome CreateIn(const HeldFolder* /*parent*/, const Text& /*name*/,

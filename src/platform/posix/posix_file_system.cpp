@@ -337,26 +337,46 @@ FolderLook PosixFileSystem::LookIn(const HeldFolder* parent, const Text& name, c
   std::string& native = NativeBuffer();
   if (!ToNative(parent != nullptr ? name : path, &native) || native.empty()) return {};
   const int folder = FolderOf(parent);
+  // Nothing there, or a file on the way: the name is missing. Any other error says
+  // nothing of what is there.
+  const auto unanswered = [](int error) {
+    FolderLook look;
+    if (error != ENOENT && error != ENOTDIR) {
+      look.kind = FolderLook::Kind::kFailed;
+      look.reason = std::strerror(error);
+    }
+    return look;
+  };
+  if (hold) {
+    UniqueFd fd(OpenFolderAt(folder, native));
+    if (fd.valid()) {
+      return {FolderLook::Kind::kFolder, std::make_unique<PosixHeldFolder>(std::move(fd)), {}};
+    }
+    const int error = errno;
+    // No descriptor to be had: a plain look instead, and the run goes on by path below it.
+    if (error != EMFILE && error != ENFILE) {
+      // Not a folder, or a folder on the way that is not one: only a look tells which.
+      struct stat st;
+      if (error == ENOTDIR && fstatat(folder, native.c_str(), &st, 0) == 0) {
+        return {FolderLook::Kind::kOther, nullptr, {}};
+      }
+      return unanswered(error);
+    }
+  }
 #ifdef STATX_TYPE
-  if (!hold) {
-    // One call, which takes what the lookup learnt rather than asking for the attributes
-    // again (on a share that keeps none, a second round trip).
-    struct statx st;
-    if (statx(folder, native.c_str(), AT_STATX_DONT_SYNC, STATX_TYPE, &st) != 0) return {};
-    return {S_ISDIR(st.stx_mode) ? FolderLook::Kind::kFolder : FolderLook::Kind::kOther, nullptr};
+  // One call, which takes what the lookup learnt rather than asking for the attributes
+  // again (on a share that keeps none, a second round trip).
+  struct statx st;
+  if (statx(folder, native.c_str(), AT_STATX_DONT_SYNC, STATX_TYPE, &st) != 0) {
+    return unanswered(errno);
   }
-#endif
-  UniqueFd fd(OpenFolderAt(folder, native));
-  if (fd.valid()) {
-    if (!hold) return {FolderLook::Kind::kFolder, nullptr};
-    return {FolderLook::Kind::kFolder, std::make_unique<PosixHeldFolder>(std::move(fd))};
-  }
-  // Not a folder, or a folder on the way that is not one: only a look tells which.
+  const bool is_folder = S_ISDIR(st.stx_mode);
+#else
   struct stat st;
-  if (errno == ENOTDIR && fstatat(folder, native.c_str(), &st, 0) == 0) {
-    return {FolderLook::Kind::kOther, nullptr};
-  }
-  return {};
+  if (fstatat(folder, native.c_str(), &st, 0) != 0) return unanswered(errno);
+  const bool is_folder = S_ISDIR(st.st_mode);
+#endif
+  return {is_folder ? FolderLook::Kind::kFolder : FolderLook::Kind::kOther, nullptr, {}};
 }
 
 std::string PosixFileSystem::ReadBytes(const Text& path) {
