@@ -10,6 +10,7 @@
 #include "create/list_path.h"
 #include "create/list_shape.h"
 #include "create/read_text_file.h"
+#include "platform/error_report.h"
 #include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -31,6 +32,7 @@ struct CreationContext {
   FileSystem& fs;
   const PathResolver& resolver;
   Ui& ui;
+  Reporter& reporter;  // where failed steps are told
   Shell& shell;
   Text help_address;                     // the help page, offered with the format guidance
   CreationProgress* progress = nullptr;  // the window shows none
