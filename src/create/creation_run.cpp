@@ -139,8 +139,12 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   if (context.progress != nullptr) context.progress->Finish();
 
   if (entries.empty()) context.ui.MessageBox(u"No files added.", MessageKind::kNotice);
-  context.ui.MessageBox(DoneMessage(result.failures, result.unread_files, context.closing),
-                        MessageKind::kNotice);
+  const Text done = DoneMessage(result.failures, result.unread_files, context.closing);
+  if (context.show_closing) {
+    context.show_closing(done);
+  } else {
+    context.ui.MessageBox(done, MessageKind::kNotice);
+  }
   result.error_reports = steps.reports();
   return result;
 }

@@ -41,6 +41,8 @@ struct CreationContext {
   // Set for a dry run: nothing is made, and this hears of each folder that would be.
   std::function<void(const Text& folder)> would_create = {};
   ListShape shape = {};  // how the listed files are written; the window's are plain
+  // Where the closing message goes; a notice box when not set.
+  std::function<void(const Text& message)> show_closing = nullptr;
   // A listed file as read; ReadListFile over `fs` when not set.
   std::function<ListFileText(const Text& entry)> read_list = nullptr;
 };

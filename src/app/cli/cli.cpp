@@ -379,7 +379,7 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
 // Prints the list files the arguments stand for, each as soon as it is found.
 int RunListFiles(const ListFilesCommand& command, FileSystem& fs, std::ostream& out,
                  std::ostream& err) {
-  ConsoleUi ui(out, err);
+  ConsoleUi ui(err);
   CliReporter reporter(err);
   NoShell shell;
   NoSettings settings;
@@ -393,8 +393,7 @@ int RunListFiles(const ListFilesCommand& command, FileSystem& fs, std::ostream& 
 // Creates the folders of the lists the arguments stand for, or with --dry-run prints them.
 int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, std::ostream& err,
               const CliConsole& console) {
-  // A dry run's standard output is the list of folders alone, for scripts.
-  ConsoleUi ui(command.dry_run ? err : out, err);
+  ConsoleUi ui(err);
   CliReporter reporter(err);
   NoShell shell;
   NoSettings settings;
@@ -403,6 +402,11 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   GatherFileList(command.arguments, list_context, reporter);
 
   CreationContext context{fs, command.resolver, ui, reporter, shell, HelpPagePath(ProgramFolder())};
+  // The closing message is the run's result, for scripts; a dry run's standard output is
+  // the list of folders alone.
+  context.show_closing = [&](const Text& message) {
+    WriteMessage(command.dry_run ? err : out, message);
+  };
   context.jobs = command.jobs;
   std::string line;              // one buffer for every folder printed
   context.closing.whole = true;  // a script needs every failed folder, not the first 20
