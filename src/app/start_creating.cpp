@@ -6,10 +6,10 @@
 namespace dirloom {
 
 CreationRunResult StartCreatingFolders(const FileList& list, FileSystem& fs,
-                                       SettingsStore& settings, Ui& ui, Shell& shell,
-                                       const Text& program_folder) {
+                                       SettingsStore& settings, Ui& ui, Reporter& reporter,
+                                       Shell& shell, const Text& program_folder) {
   const PathResolver resolver = DriveMapFromSettings(settings, fs);
-  CreationContext context{fs, resolver, ui, shell, HelpPagePath(program_folder)};
+  CreationContext context{fs, resolver, ui, reporter, shell, HelpPagePath(program_folder)};
   return RunCreation(list.Texts(), context);
 }
 

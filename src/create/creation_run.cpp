@@ -10,7 +10,6 @@
 #include "create/reading_pass.h"
 #include "platform/error_report.h"
 #include "platform/folder_rules.h"
-#include "platform/legacy_names.h"
 #include "platform/native_path.h"
 
 namespace dirloom {
@@ -20,10 +19,16 @@ namespace {
 constexpr int kReadStep = 112;
 constexpr int kNoFileStep = 118;
 
+// Why a listed file that gave no text is not there, as the system says it.
+Text NotFoundReason(FileSystem& fs, const Text& file) {
+  const std::string reason = fs.StatError(file);
+  return reason.empty() ? Text(u"not found") : FromUtf8(reason);
+}
+
 }  // namespace
 
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context) {
-  StepRunner steps(context.ui, kStartCreatingHandler);
+  StepRunner steps(context.reporter, CommandRole::kStartCreating);
   CreationRunResult result;
   PathList collected;
 
@@ -63,12 +68,14 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
         steps.Report(kNoFileStep,
                      u"Subscript out of range: there is no first line to check, because "
                      u"the file was not found:\r\n" +
-                         entry);
+                         entry,
+                     {{entry, u"cannot open: " + NotFoundReason(context.fs, entry)}});
         result.unread_files.push_back(entry);
         break;
       case FirstLine::kFails:
         result.wrong_file = WrongListFile{entry, std::move(first_line), file.empty};
-        ShowFormatGuidance(context.ui, context.shell, context.help_address, &*result.wrong_file);
+        ShowFormatGuidance(context.ui, context.reporter, context.shell, context.help_address,
+                           &*result.wrong_file);
         result.stopped_by_guidance = true;
         result.error_reports = steps.reports();
         return result;
@@ -132,8 +139,12 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   if (context.progress != nullptr) context.progress->Finish();
 
   if (entries.empty()) context.ui.MessageBox(u"No files added.", MessageKind::kNotice);
-  context.ui.MessageBox(DoneMessage(result.failures, result.unread_files, context.closing),
-                        MessageKind::kNotice);
+  const Text done = DoneMessage(result.failures, result.unread_files, context.closing);
+  if (context.show_closing) {
+    context.show_closing(done);
+  } else {
+    context.ui.MessageBox(done, MessageKind::kNotice);
+  }
   result.error_reports = steps.reports();
   return result;
 }

@@ -10,6 +10,7 @@
 #include "create/list_path.h"
 #include "create/list_shape.h"
 #include "create/read_text_file.h"
+#include "platform/error_report.h"
 #include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -31,6 +32,7 @@ struct CreationContext {
   FileSystem& fs;
   const PathResolver& resolver;
   Ui& ui;
+  Reporter& reporter;  // where failed steps are told
   Shell& shell;
   Text help_address;                     // the help page, offered with the format guidance
   CreationProgress* progress = nullptr;  // the window shows none
@@ -39,6 +41,8 @@ struct CreationContext {
   // Set for a dry run: nothing is made, and this hears of each folder that would be.
   std::function<void(const Text& folder)> would_create = {};
   ListShape shape = {};  // how the listed files are written; the window's are plain
+  // Where the closing message goes; a notice box when not set.
+  std::function<void(const Text& message)> show_closing = nullptr;
   // A listed file as read; ReadListFile over `fs` when not set.
   std::function<ListFileText(const Text& entry)> read_list = nullptr;
 };

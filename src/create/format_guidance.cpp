@@ -2,7 +2,6 @@
 
 #include "create/closing_message.h"
 #include "platform/error_report.h"
-#include "platform/legacy_names.h"
 
 namespace dirloom {
 namespace {
@@ -46,9 +45,9 @@ Text WrongListFileNote(const WrongListFile& file) {
   return note;
 }
 
-void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address,
+void ShowFormatGuidance(Ui& ui, Reporter& reporter, Shell& shell, const Text& help_address,
                         const WrongListFile* wrong) {
-  StepRunner steps(ui, kHelpHandler);
+  StepRunner steps(reporter, CommandRole::kHelp);
   Text message;
   for (const Piece& piece : kPieces) {
     steps.Run(piece.label, [&] { message += Text(piece.text) + piece.ending; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/error_report.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -19,7 +20,7 @@ Text WrongListFileNote(const WrongListFile& file);
 
 // The help command: shows the guidance, then offers to open the help page at
 // `help_address`. From a run, `wrong` names the file that stopped it.
-void ShowFormatGuidance(Ui& ui, Shell& shell, const Text& help_address,
+void ShowFormatGuidance(Ui& ui, Reporter& reporter, Shell& shell, const Text& help_address,
                         const WrongListFile* wrong = nullptr);
 
 }  // namespace dirloom

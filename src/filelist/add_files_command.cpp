@@ -3,7 +3,6 @@
 #include "filelist/list_commands.h"
 #include "filelist/list_rules.h"
 #include "platform/error_report.h"
-#include "platform/legacy_names.h"
 
 namespace dirloom {
 namespace {
@@ -18,7 +17,7 @@ constexpr int kRefuseEachStep = 140;
 }  // namespace
 
 void AddTextFiles(ListCommandContext& context) {
-  StepRunner steps(context.ui, kAddTextFilesHandler);
+  StepRunner steps(context.reporter, CommandRole::kAddTextFiles);
   const PickFilesRequest request{kAddFilesDialogTitle, {{u"All Files (*.*)", {u"*.*"}}}, true};
   std::vector<Text> picked;
   steps.Run(kPickStep, [&] { picked = context.ui.PickFiles(request); });

@@ -36,16 +36,17 @@ void ListSubfolders(FileSystem& fs, const LetEventsRun& let_events_run, const Te
       if (entry->attributes & kAttrNameNotText) {
         // Entered under its stand-in name it would list nothing, and its files would be
         // missed without a word.
-        unlisted.push_back({path, u"Cannot list the folder \"" + path +
-                                      u"\": its name is not valid UTF-8, so it cannot be "
-                                      u"named in a list"});
+        const Failure failure =
+            CannotFailure(u"list the folder", path,
+                          u"its name is not valid UTF-8, so it cannot be named in a list");
+        unlisted.push_back({path, failure.description(), failure.fault().problem});
         continue;
       }
       found.push_back(std::move(path));
     }
   } catch (const Failure& failure) {
     // What this folder gave before the failure stays; the rest of it is skipped.
-    unlisted.push_back({folder, failure.description()});
+    unlisted.push_back({folder, failure.description(), failure.fault().problem});
   }
 }
 

@@ -18,6 +18,7 @@ inline constexpr uint32_t kAttrUnreadable = 0xFFFFFFFF;
 struct UnlistedFolder {
   Text folder;
   Text reason;
+  Text problem;  // the reason without the folder's path
 };
 
 // The folder browser: the chosen folder's path (a root keeps its closing separator), or an

@@ -2,7 +2,6 @@
 #include "filelist/folder_scan.h"
 #include "filelist/list_commands.h"
 #include "platform/error_report.h"
-#include "platform/legacy_names.h"
 
 namespace dirloom {
 namespace {
@@ -41,7 +40,7 @@ class HourglassScope {
 }  // namespace
 
 void AddFolderFiles(ListCommandContext& context) {
-  StepRunner steps(context.ui, kAddFolderFilesHandler);
+  StepRunner steps(context.reporter, CommandRole::kAddFolderFiles);
   Text answer;
   steps.Run(kAskExtensionStep,
             [&] { answer = context.ui.InputBox(kExtensionPrompt, kExtensionDefault); });
@@ -55,7 +54,7 @@ void AddFolderFiles(ListCommandContext& context) {
 }
 
 int AddFolderFiles(ListCommandContext& context, const Text& folder, const Text& answer) {
-  StepRunner steps(context.ui, kAddFolderFilesHandler);
+  StepRunner steps(context.reporter, CommandRole::kAddFolderFiles);
   HourglassScope hourglass(context.ui);
   steps.Run(kHourglassStep, [&] { context.ui.SetMousePointer(PointerKind::kHourglass); });
   const FolderScan scan{u"*." + answer, /*root_fix=*/true, kGatherStep, kListStep, kAppendStep};

@@ -2,7 +2,6 @@
 #include "filelist/list_commands.h"
 #include "platform/error_report.h"
 #include "platform/failure.h"
-#include "platform/legacy_names.h"
 
 namespace dirloom {
 namespace {
@@ -20,12 +19,15 @@ bool IsDroppedFolder(FileSystem& fs, const Text& path) {
   // Both tests are made for every item.
   const bool listed = fs.List(path, kListFolders)->Next() != nullptr;
   const auto stat = fs.Stat(path);
-  if (!stat) throw Failure(u"The dropped item cannot be examined:\r\n" + path);
+  if (!stat) {
+    throw Failure(u"The dropped item cannot be examined:\r\n" + path,
+                  {path, u"cannot be examined"});
+  }
   return listed && (stat->attributes & kAttrDirectory) != 0;
 }
 
 int DropPaths(ListCommandContext& context, const std::vector<Text>& paths) {
-  StepRunner steps(context.ui, kDropHandler);
+  StepRunner steps(context.reporter, CommandRole::kDrop);
   // Every file of a dropped folder's tree, as dropped: no root fix.
   const FolderScan scan{u"*.*", /*root_fix=*/false, kGatherStep, kListStep, kAppendStep};
   for (const Text& path : paths) {

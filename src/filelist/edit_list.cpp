@@ -3,7 +3,6 @@
 #include "create/read_text_file.h"
 #include "filelist/list_commands.h"
 #include "platform/error_report.h"
-#include "platform/legacy_names.h"
 
 namespace dirloom {
 namespace {
@@ -17,7 +16,7 @@ constexpr int kClearStep = 100;
 std::optional<Text> PreviewSelected(ListCommandContext& context) {
   const std::optional<size_t> position = context.list.SelectedPosition();
   if (!position) return std::nullopt;
-  StepRunner steps(context.ui, kPreviewHandler);
+  StepRunner steps(context.reporter, CommandRole::kPreview);
   Text text;
   if (!steps.Run(kReadStep,
                  [&] { text = ReadTextFile(context.fs, context.list.ItemText(*position)); })) {
@@ -35,7 +34,7 @@ void RemoveSelected(FileList& list) {
 }
 
 void ClearList(ListCommandContext& context) {
-  StepRunner steps(context.ui, kClearListHandler);
+  StepRunner steps(context.reporter, CommandRole::kClearList);
   steps.Run(kClearStep, [&] { context.list.Clear(); });
 }
 

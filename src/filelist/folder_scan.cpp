@@ -28,6 +28,15 @@ Text UnlistedReport(const std::vector<UnlistedFolder>& unlisted) {
   return text;
 }
 
+// The same, one fault a folder.
+std::vector<Fault> UnlistedFaults(const std::vector<UnlistedFolder>& unlisted) {
+  std::vector<Fault> faults;
+  for (const UnlistedFolder& entry : unlisted) {
+    faults.push_back({TrimClosingSeparators(entry.folder), entry.problem});
+  }
+  return faults;
+}
+
 }  // namespace
 
 void AppendFolderTree(FileSystem& fs, const LetEventsRun& let_events_run, FileList& list,
@@ -37,7 +46,8 @@ void AppendFolderTree(FileSystem& fs, const LetEventsRun& let_events_run, FileLi
   // Should the gathering fail as a whole, the folder's own files are still listed.
   steps.Run(scan.gather_label,
             [&] { CollectSubfolders(fs, let_events_run, folders, true, unlisted); });
-  if (!unlisted.empty()) steps.Report(scan.gather_label, UnlistedReport(unlisted));
+  if (!unlisted.empty())
+    steps.Report(scan.gather_label, UnlistedReport(unlisted), UnlistedFaults(unlisted));
 
   // A folder the gathering could not list is not tried a second time.
   std::unordered_set<Text> skipped;
@@ -51,10 +61,11 @@ void AppendFolderTree(FileSystem& fs, const LetEventsRun& let_events_run, FileLi
     try {
       names = ListFiles(fs, path, scan.pattern);
     } catch (const Failure& failure) {
-      failed_listings.push_back({path, failure.description()});
+      failed_listings.push_back({path, failure.description(), failure.fault().problem});
       continue;
     } catch (const std::exception& e) {
-      failed_listings.push_back({path, FromUtf8(e.what())});
+      const Text what = FromUtf8(e.what());
+      failed_listings.push_back({path, what, what});
       continue;
     }
     for (const Text& name : names) {
@@ -65,7 +76,8 @@ void AppendFolderTree(FileSystem& fs, const LetEventsRun& let_events_run, FileLi
       });
     }
   }
-  if (!failed_listings.empty()) steps.Report(scan.list_label, UnlistedReport(failed_listings));
+  if (!failed_listings.empty())
+    steps.Report(scan.list_label, UnlistedReport(failed_listings), UnlistedFaults(failed_listings));
 }
 
 }  // namespace dirloom

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filelist/file_list.h"
+#include "platform/error_report.h"
 #include "platform/file_system.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -17,6 +18,7 @@ namespace dirloom {
 struct ListCommandContext {
   FileSystem& fs;
   Ui& ui;
+  Reporter& reporter;  // where failed steps are told
   Shell& shell;
   SettingsStore& settings;
   FileList& list;

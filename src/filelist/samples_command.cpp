@@ -3,7 +3,6 @@
 #include "filelist/add_folder.h"
 #include "filelist/list_commands.h"
 #include "platform/error_report.h"
-#include "platform/legacy_names.h"
 #include "platform/native_path.h"
 
 namespace dirloom {
@@ -18,7 +17,7 @@ constexpr int kOpenStep = 108;
 }  // namespace
 
 void LoadSamples(ListCommandContext& context) {
-  StepRunner steps(context.ui, kLoadSamplesHandler);
+  StepRunner steps(context.reporter, CommandRole::kLoadSamples);
   const Text samples = JoinNative(context.program_folder, u"Samples");
   // A missing sample folder lists nothing; a listing that fails leaves no names.
   std::vector<Text> names;

@@ -2,15 +2,9 @@
 
 namespace dirloom {
 
-Text BuildErrorReport(const Text& description, const Text& location, int label) {
-  return description + u"\r\nin " + location + u" at line " + ToText(label) +
-         u"\r\rPlease email screenshot of this message to " + kSupportAddress;
-}
-
-void StepRunner::Report(int label, const Text& description) {
+void StepRunner::Report(int label, Text description, std::vector<Fault> faults) {
   ++reports_;
-  ui_.MessageBox(BuildErrorReport(description, location_, label), MessageKind::kWarning,
-                 kErrorCaption);
+  reporter_.Report({command_, label, std::move(description), std::move(faults)});
 }
 
 }  // namespace dirloom

@@ -2,26 +2,46 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "platform/failure.h"
-#include "platform/legacy_names.h"
 #include "platform/text.h"
-#include "platform/ui.h"
 
 namespace dirloom {
 
-inline constexpr char16_t kSupportAddress[] = u"support@dirloom.example";
-inline constexpr char16_t kErrorCaption[] = u"Application Error";
+// The commands whose failed steps are reported, by role; each caller names them its own way.
+enum class CommandRole {
+  kHelp,
+  kStartCreating,
+  kAddFolderFiles,
+  kAddTextFiles,
+  kClearList,
+  kLoadSamples,
+  kPreview,
+  kDrop,
+};
 
-// The text of the error report for a step that failed with `description`.
-Text BuildErrorReport(const Text& description, const Text& location, int label);
+// A step of a command that failed.
+struct StepFailure {
+  CommandRole command;
+  int label = 0;              // the step's line label
+  Text description;           // the whole of it, as the window's report shows it
+  std::vector<Fault> faults;  // each file or folder it is about, told apart
+};
 
-// Runs the labelled steps of one command. A step that fails shows the error report and the
-// command goes on with the next step; nothing the failed step would have set changes.
+// Where failed steps are told: the caller's voice (the window's error report, a line of
+// dirloom-cli).
+class Reporter {
+ public:
+  virtual ~Reporter() = default;
+  virtual void Report(const StepFailure& failure) = 0;
+};
+
+// Runs the labelled steps of one command. A step that fails is reported and the command
+// goes on with the next step; nothing the failed step would have set changes.
 class StepRunner {
  public:
-  // `handler` is the gesture's handler as the report names it (legacy_names.h).
-  StepRunner(Ui& ui, const Text& handler) : ui_(ui), location_(kLocationPrefix + handler) {}
+  StepRunner(Reporter& reporter, CommandRole command) : reporter_(reporter), command_(command) {}
 
   // True when the step ran to its end, false when it failed and was reported.
   template <typename Step>
@@ -30,9 +50,10 @@ class StepRunner {
       std::forward<Step>(step)();
       return true;
     } catch (const Failure& failure) {
-      Report(label, failure.description());
+      Report(label, failure.description(), {failure.fault()});
     } catch (const std::exception& e) {
-      Report(label, FromUtf8(e.what()));
+      const Text what = FromUtf8(e.what());
+      Report(label, what, {{Text(), what}});
     }
     return false;
   }
@@ -45,13 +66,13 @@ class StepRunner {
     return holds;
   }
 
-  void Report(int label, const Text& description);
+  void Report(int label, Text description, std::vector<Fault> faults);
 
   int reports() const { return reports_; }
 
  private:
-  Ui& ui_;
-  Text location_;
+  Reporter& reporter_;
+  CommandRole command_;
   int reports_ = 0;
 };
 

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ios>
+#include <istream>
 #include <sstream>
+#include <streambuf>
+#include <system_error>
 
 #include "app/cli/progress_line.h"
 
@@ -110,10 +114,55 @@ TEST_F(CliTest, ExitStatusTellsWhatHappened) {
   EXPECT_NE(err_.str().find("dirloom-cli: " + wrong +
                             ": not a folder list: its first line is \"newfolder1\"\n"),
             std::string::npos);
+}
 
-  EXPECT_EQ(Run({"--drive", Drive(), ToUtf8(lists_.Native("gone.txt")), good}), kExitSomeFailed);
-  EXPECT_NE(err_.str().find("Application Error: Subscript out of range"), std::string::npos);
-  EXPECT_NE(err_.str().find("at line 118\n\nPlease email"), std::string::npos);
+// Standard input that cannot be read, as a closed one.
+class ClosedInput : public std::streambuf {
+  int_type underflow() override {
+    throw std::ios_base::failure("read", std::make_error_code(std::errc::bad_file_descriptor));
+  }
+};
+
+// Each error is one line in the program's own voice, and makes the exit status 1.
+TEST_F(CliTest, ErrorLinesNameWhatFailedAndWhy) {
+  struct Case {
+    std::string file;
+    std::string says;
+    bool as_user = false;  // only permissions that bind the user can cause it
+  };
+  const std::string tree = Native("tree");
+  lists_.Write("tree/a.txt", "C:\\made\n");
+  const std::vector<Case> cases = {
+      {Native("gone.txt"), Native("gone.txt") + ": cannot open: "},
+      {"-", "standard input: cannot read: " +
+                std::make_error_code(std::errc::bad_file_descriptor).message()},
+#ifndef _WIN32
+      {List("p.txt", "C:\\x\n"), Native("p.txt") + ": cannot open: Permission denied", true},
+      {tree, Native("tree/locked") + ": cannot list the folder: Permission denied", true},
+#endif
+  };
+  lists_.MakeFolder("tree/locked");
+#ifndef _WIN32
+  ASSERT_EQ(chmod((lists_ / "p.txt").c_str(), 0), 0);
+  ASSERT_EQ(chmod((lists_ / "tree/locked").c_str(), 0), 0);
+#endif
+  ClosedInput closed;
+  std::istream input(&closed);
+  for (const Case& c : cases) {
+    if (c.as_user && testing::RunningAsRoot()) continue;
+    out_.str({});
+    err_.str({});
+    CliConsole console;
+    console.input = &input;
+    EXPECT_EQ(RunCli({"--drive", Drive(), c.file}, fs_, out_, err_, console), kExitSomeFailed);
+    std::istringstream lines(err_.str());
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.rfind("dirloom-cli: ", 0), 0u) << line;
+    }
+    EXPECT_NE(err_.str().find("dirloom-cli: " + c.says), std::string::npos) << err_.str();
+    EXPECT_EQ((out_.str() + err_.str()).find("Application Error"), std::string::npos);
+  }
+  if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every file";
 }
 
 // The dry run shows what patterns and outlines stand for, from a file or standard input.
@@ -322,11 +371,11 @@ TEST_F(CliTest, AFolderThatCannotBeListedIsReportedAndTheExitSaysSo) {
   ASSERT_EQ(chmod((lists_ / "tree/locked").c_str(), 0), 0);
   EXPECT_EQ(Run({"--list-files", (lists_ / "tree").string()}), kExitSomeFailed);
   EXPECT_EQ(out_.str(), Native("tree/a.txt") + "\n");
-  EXPECT_NE(err_.str().find("1 folder could not be listed and was skipped:"), std::string::npos);
+  EXPECT_EQ(err_.str(), "dirloom-cli: " + Native("tree/locked") +
+                            ": cannot list the folder: Permission denied\n");
   // A creation run makes what it could read, and its exit says that some was skipped.
   EXPECT_EQ(Run({"--drive", Drive(), (lists_ / "tree").string()}), kExitSomeFailed);
   EXPECT_TRUE(IsFolder(drive_ / "made"));
-  EXPECT_NE(err_.str().find("1 folder could not be listed and was skipped:"), std::string::npos);
 }
 #endif
 

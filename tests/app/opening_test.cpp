@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/form/error_report_box.h"
 #include "app/form/home_page.h"
 #include "create/format_guidance.h"
 #include "filelist/list_commands.h"
@@ -34,11 +35,13 @@ TEST(OpeningTest, WhatCouldNotBeOpenedIsNamedWithWhereItIs) {
   const Case cases[] = {
       {u"the help page",
        [](testing::FakeUi& ui, testing::FakeShell& shell) {
-         ShowFormatGuidance(ui, shell, u"/lib/dirloom/Help/index.html");
+         ErrorReportBox reporter(ui);
+         ShowFormatGuidance(ui, reporter, shell, u"/lib/dirloom/Help/index.html");
        }},
       {u"the samples folder",
        [&](testing::FakeUi& ui, testing::FakeShell& shell) {
-         ListCommandContext context{fs, ui, shell, settings, list, folder.Native()};
+         ErrorReportBox reporter(ui);
+         ListCommandContext context{fs, ui, reporter, shell, settings, list, folder.Native()};
          LoadSamples(context);
        }},
       {u"the home page",

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form/error_report_box.h"
 #include "create/creation_run.h"
 #include "support/fake_ui.h"
 #include "support/shuffling_file_system.h"
@@ -111,7 +112,8 @@ struct Scenario {
     testing::FakeShell shell;
     Seen seen;
     NotedProgress progress(&seen);
-    CreationContext context{fs, resolver, ui, shell, u"help"};
+    ErrorReportBox reporter(ui);
+    CreationContext context{fs, resolver, ui, reporter, shell, u"help"};
     context.jobs = jobs;
     context.progress = &progress;
     const CreationRunResult result = RunCreation({kList}, context);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "app/form/error_report_box.h"
 #include "create/format_guidance.h"
-#include "platform/error_report.h"
 #include "platform/native_file_system.h"
 #include "support/creation_fixture.h"
 #include "support/fake_ui.h"
@@ -230,11 +230,12 @@ TEST(DoneMessageTest, ABoxListsAtMostTwentyOfEachATerminalAll) {
 TEST(FormatGuidanceTest, TextAndQuestionAsShown) {
   FakeUi ui;
   FakeShell shell;
-  ShowFormatGuidance(ui, shell, u"page");
+  ErrorReportBox reporter(ui);
+  ShowFormatGuidance(ui, reporter, shell, u"page");
   EXPECT_EQ(ui.messages[0].text, kGuidance);
   EXPECT_TRUE(shell.opened.empty());
   ui.answers = {Answer::kYes};
-  ShowFormatGuidance(ui, shell, u"page");
+  ShowFormatGuidance(ui, reporter, shell, u"page");
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].working_folder, u"C:\\");
 }

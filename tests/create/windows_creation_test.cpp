@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/form/error_report_box.h"
 #include "create/creation_run.h"
 #include "filelist/list_rules.h"
 #include "platform/windows/windows_file_system.h"
@@ -38,7 +39,8 @@ class WindowsCreationTest : public ::testing::Test {
   WindowsCreationTest() : recording_(fs_) {}
 
   CreationRunResult Run(const std::vector<Text>& entries) {
-    CreationContext context{recording_, resolver_, ui_, shell_, u"C:\\help\\index.html"};
+    ErrorReportBox reporter(ui_);
+    CreationContext context{recording_, resolver_, ui_, reporter, shell_, u"C:\\help\\index.html"};
     return RunCreation(entries, context);
   }
   // The full C:\ path of `relative` inside the temporary folder.

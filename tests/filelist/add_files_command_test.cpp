@@ -25,7 +25,7 @@ class AddFilesCommandTest : public testing::ListCommandTest {
  protected:
   void Pick(std::vector<Text> picked) {
     ui_.picked = std::move(picked);
-    ListCommandContext context{real_fs_, ui_, shell_, settings_, list_, u""};
+    ListCommandContext context{real_fs_, ui_, reporter_, shell_, settings_, list_, u""};
     AddTextFiles(context);
   }
 };
@@ -67,7 +67,7 @@ TEST_F(AddFilesCommandTest, SeveralFilesAreAppendedAndRefusalsComeBetween) {
   dir_.Write("c.txt", "x");
   OrderedList list(ui_);
   ui_.picked = {In("a.txt"), In("b.txt"), In("c.txt")};
-  ListCommandContext context{real_fs_, ui_, shell_, settings_, list, u""};
+  ListCommandContext context{real_fs_, ui_, reporter_, shell_, settings_, list, u""};
   AddTextFiles(context);
 
   EXPECT_EQ(list.entries(), (std::vector<Text>{In("a.txt"), In("c.txt")}));
@@ -93,7 +93,7 @@ TEST_F(AddFilesCommandTest, AFailingAppendIsReportedAndTheNextFileStillAdded) {
     bool first_ = true;
   } list;
   ui_.picked = {In("a.txt"), In("b.txt")};
-  ListCommandContext context{real_fs_, ui_, shell_, settings_, list, u""};
+  ListCommandContext context{real_fs_, ui_, reporter_, shell_, settings_, list, u""};
   AddTextFiles(context);
   EXPECT_EQ(list.entries(), (std::vector<Text>{In("b.txt")}));
   ASSERT_EQ(Reports().size(), 1u);

@@ -24,7 +24,7 @@ class AddFolderCommandTest : public testing::ListCommandTest {
   void Run(const Text& answer, const Text& folder, FileSystem* fs = nullptr) {
     ui_.inputs.push_back(answer);
     ui_.browse_result = folder;
-    ListCommandContext context{fs ? *fs : real_fs_, ui_, shell_, settings_, list_, u""};
+    ListCommandContext context{fs ? *fs : real_fs_, ui_, reporter_, shell_, settings_, list_, u""};
     AddFolderFiles(context);
   }
 
@@ -138,7 +138,7 @@ TEST_F(AddFolderCommandTest, AScanStartedDuringAScanDisturbsNeither) {
   ui_.on_events = [&] {
     if (dropped) return;
     dropped = true;
-    ListCommandContext context{real_fs_, ui_, shell_, settings_, list_, u""};
+    ListCommandContext context{real_fs_, ui_, reporter_, shell_, settings_, list_, u""};
     DropPaths(context, {In("O")});
   };
   Run(u"txt", In("R"));

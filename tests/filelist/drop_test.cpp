@@ -12,7 +12,7 @@ using testing::FaultyFileSystem;
 class DropTest : public testing::ListCommandTest {
  protected:
   int Drop(const std::vector<Text>& paths, FileSystem* fs = nullptr) {
-    ListCommandContext context{fs ? *fs : real_fs_, ui_, shell_, settings_, list_, u""};
+    ListCommandContext context{fs ? *fs : real_fs_, ui_, reporter_, shell_, settings_, list_, u""};
     return DropPaths(context, paths);
   }
 };

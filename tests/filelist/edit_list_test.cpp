@@ -13,7 +13,7 @@ namespace {
 
 class EditListTest : public testing::ListCommandTest {
  protected:
-  ListCommandContext Context() { return {real_fs_, ui_, shell_, settings_, list_, u""}; }
+  ListCommandContext Context() { return {real_fs_, ui_, reporter_, shell_, settings_, list_, u""}; }
   void Fill(std::initializer_list<Text> entries) {
     for (const Text& entry : entries) list_.Append(entry);
   }
@@ -48,7 +48,7 @@ TEST_F(EditListTest, AnUnreadableFileIsReportedAndThePreviewKept) {
   fs.locked.insert(locked);
   Fill({locked});
   list_.Select(1);
-  ListCommandContext context{fs, ui_, shell_, settings_, list_, u""};
+  ListCommandContext context{fs, ui_, reporter_, shell_, settings_, list_, u""};
   EXPECT_EQ(PreviewSelected(context), std::nullopt);
   ASSERT_EQ(Reports().size(), 1u);
   EXPECT_NE(Reports()[0].find(u"in Dirweave11/7/2013.Form1.ListView1_Click at line 100"),
@@ -104,7 +104,7 @@ TEST_F(EditListTest, AFailingClearIsReportedAtItsOneLine) {
    public:
     void Clear() override { throw std::runtime_error("the list is busy"); }
   } list;
-  ListCommandContext context{real_fs_, ui_, shell_, settings_, list, u""};
+  ListCommandContext context{real_fs_, ui_, reporter_, shell_, settings_, list, u""};
   ClearList(context);
   ASSERT_EQ(Reports().size(), 1u);
   EXPECT_NE(Reports()[0].find(u"in Dirweave11/7/2013.Form1.PushButton5_Click at line 100"),
@@ -114,7 +114,7 @@ TEST_F(EditListTest, AFailingClearIsReportedAtItsOneLine) {
 class SamplesTest : public testing::ListCommandTest {
  protected:
   void Load() {
-    ListCommandContext context{real_fs_, ui_, shell_, settings_, list_, dir_.Native()};
+    ListCommandContext context{real_fs_, ui_, reporter_, shell_, settings_, list_, dir_.Native()};
     LoadSamples(context);
   }
   Text Samples() const { return In("Samples"); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/form/error_report_box.h"
 #include "filelist/file_list.h"
 #include "filelist/list_commands.h"
 #include "platform/native_file_system.h"
@@ -30,6 +31,7 @@ class ListCommandTest : public ::testing::Test {
   TempDir dir_;
   NativeFileSystem real_fs_;
   FakeUi ui_;
+  ErrorReportBox reporter_{ui_};  // the window's reports
   FakeShell shell_;
   FakeSettings settings_;
   MemoryFileList list_;

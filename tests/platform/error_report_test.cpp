@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/form/error_report_box.h"
 #include "support/fake_ui.h"
 
 namespace dirloom {
@@ -17,7 +18,8 @@ TEST(ErrorReportTest, TextIsBuiltExactly) {
 
 TEST(ErrorReportTest, FailedStepIsReportedAndTheCommandGoesOn) {
   FakeUi ui;
-  StepRunner steps(ui, u"PushButton6_Click");
+  ErrorReportBox reporter(ui);
+  StepRunner steps(reporter, CommandRole::kLoadSamples);
   int value = 1;
   std::vector<int> ran;
   EXPECT_TRUE(steps.Run(100, [&] { ran.push_back(100); }));
@@ -43,11 +45,14 @@ TEST(ErrorReportTest, FailedStepIsReportedAndTheCommandGoesOn) {
 
 TEST(ErrorReportTest, FailedTestRunsTheBlockItGuards) {
   FakeUi ui;
-  StepRunner steps(ui, u"PushButton3_Click");
+  ErrorReportBox reporter(ui);
+  StepRunner steps(reporter, CommandRole::kHelp);
   EXPECT_TRUE(steps.Test(108, [] { return true; }));
   EXPECT_FALSE(steps.Test(108, [] { return false; }));
   EXPECT_TRUE(steps.Test(108, []() -> bool { throw Failure(u"boom"); }));
-  EXPECT_EQ(ui.messages.size(), 1u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            BuildErrorReport(u"boom", u"Dirweave11/7/2013.Form1.PushButton1_Click", 108));
 }
 
 }  // namespace

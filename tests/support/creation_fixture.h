@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/form/error_report_box.h"
 #include "create/creation_run.h"
 #include "create/list_path.h"
 #include "platform/native_file_system.h"
@@ -22,7 +23,8 @@ class CreationFixture : public ::testing::Test {
   // Runs through `fs`, or the real file system when none is given.
   CreationRunResult Run(const std::vector<Text>& entries, FileSystem* fs = nullptr) {
     ui_.messages.clear();
-    CreationContext context{fs != nullptr ? *fs : native_, resolver_, ui_, shell_, help_address_};
+    CreationContext context{
+        fs != nullptr ? *fs : native_, resolver_, ui_, reporter_, shell_, help_address_};
     return RunCreation(entries, context);
   }
   Text List(std::string_view name, std::string_view bytes) { return lists_.Write(name, bytes); }
@@ -38,6 +40,7 @@ class CreationFixture : public ::testing::Test {
   NativeFileSystem native_;
   PathResolver resolver_;
   FakeUi ui_;
+  ErrorReportBox reporter_{ui_};
   FakeShell shell_;
   Text help_address_ = u"help";
 };

@@ -76,7 +76,7 @@ int RunCapture(const CaptureOptions& options, FileSystem& fs, std::ostream& out,
     }
   }
 
-  ConsoleUi ui(out, err);
+  ConsoleUi ui(err);
   const CapturedList list = CaptureTree(fs, ui, full, root, options.hidden, options.outline);
   size_t left_out = 0;
   for (const LeftOut& entry : list.left_out) {

@@ -1,5 +1,6 @@
 #include "app/cli/cli.h"
 
+#include <ios>
 #include <istream>
 #include <iterator>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/cli/capture_command.h"
 #include "app/cli/progress_line.h"
 #include "app/companions.h"
+#include "create/closing_message.h"
 #include "create/creation_run.h"
 #include "create/drive_folder.h"
 #include "create/format_guidance.h"
@@ -19,6 +21,7 @@
 #include "filelist/file_list.h"
 #include "filelist/list_commands.h"
 #include "platform/console/console_ui.h"
+#include "platform/error_report.h"
 #include "platform/failure.h"
 #include "platform/file_queries.h"
 #include "platform/native_path.h"
@@ -203,14 +206,56 @@ class PrintedList : public FileList {
   size_t count_ = 0;
 };
 
+// Standard input, as ReadListFile reads a file. Raises Failure when it cannot be read (it
+// is closed, or a folder).
+ListFileText ReadStandardInput(std::istream* input) {
+  std::string bytes;
+  try {
+    if (input != nullptr) bytes.assign(std::istreambuf_iterator<char>(*input), {});
+  } catch (const std::ios_base::failure& e) {
+    const Text reason = FromUtf8(e.code().message());
+    throw Failure(u"Cannot read standard input: " + reason,
+                  {kStandardInput, u"cannot read: " + reason});
+  }
+  return DecodeListFile(bytes);
+}
+
+// How the messages of dirloom-cli name a listed file.
+std::string FileName(const Text& file) {
+  return file == kStandardInput ? std::string("standard input") : ToUtf8(file);
+}
+
+// dirloom-cli's voice for a failed step: "dirloom-cli: WHAT: REASON" on standard error, a
+// line for each file or folder it is about. Anything reported makes the exit status 1.
+class CliReporter : public Reporter {
+ public:
+  explicit CliReporter(std::ostream& err) : err_(err) {}
+
+  void Report(const StepFailure& failure) override {
+    if (failure.faults.empty()) Say(Text(), failure.description);
+    for (const Fault& fault : failure.faults) Say(fault.subject, fault.problem);
+  }
+  // One error line; an empty `subject` is left out.
+  void Say(const Text& subject, const Text& problem) {
+    ++reports_;
+    err_ << "dirloom-cli: ";
+    if (!subject.empty()) err_ << FileName(Escaped(subject)) << ": ";
+    err_ << ToUtf8(Escaped(problem)) << "\n";
+  }
+  int reports() const { return reports_; }
+
+ private:
+  std::ostream& err_;
+  int reports_ = 0;
+};
+
 // The file list that the FILE arguments stand for, built as the window builds it: a folder
 // as if dropped on the list, or with an extension as if added by "Add All Text File(s) In
 // Folder"; anything else as given, so the creation run reports what cannot be read.
-// Returns the number of error reports shown. With `missing_to`, an argument that is not
-// there is named on it with the system's reason instead, and counted, not listed.
-int GatherFileList(const FileArguments& arguments, ListCommandContext& context,
-                   std::ostream* missing_to = nullptr) {
-  int reports = 0;
+// With `name_missing`, an argument that is not there is reported with the system's reason
+// instead, not listed.
+void GatherFileList(const FileArguments& arguments, ListCommandContext& context,
+                    CliReporter& reporter, bool name_missing = false) {
   for (const Text& argument : arguments.files) {
     if (argument == kStandardInput) {
       context.list.Append(argument);
@@ -224,31 +269,16 @@ int GatherFileList(const FileArguments& arguments, ListCommandContext& context,
     } catch (const Failure&) {
       folder = false;
     }
-    if (!folder && missing_to != nullptr && !FileExists(context.fs, argument)) {
-      *missing_to << "dirloom-cli: " << ToUtf8(argument) << ": " << context.fs.StatError(argument)
-                  << "\n";
-      ++reports;
+    if (!folder && name_missing && !FileExists(context.fs, argument)) {
+      reporter.Say(argument, FromUtf8(context.fs.StatError(argument)));
     } else if (!folder) {
       context.list.Append(argument);
     } else if (arguments.extension) {
-      reports += AddFolderFiles(context, path, *arguments.extension);
+      AddFolderFiles(context, path, *arguments.extension);
     } else {
-      reports += DropPaths(context, {path});
+      DropPaths(context, {path});
     }
   }
-  return reports;
-}
-
-// Standard input, as ReadListFile reads a file.
-ListFileText ReadStandardInput(std::istream* input) {
-  std::string bytes;
-  if (input != nullptr) bytes.assign(std::istreambuf_iterator<char>(*input), {});
-  return DecodeListFile(bytes);
-}
-
-// How the messages of dirloom-cli name a listed file.
-std::string FileName(const Text& file) {
-  return file == kStandardInput ? std::string("standard input") : ToUtf8(file);
 }
 
 // Which file stopped the run, in the form scripts and people grep for.
@@ -349,28 +379,34 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
 // Prints the list files the arguments stand for, each as soon as it is found.
 int RunListFiles(const ListFilesCommand& command, FileSystem& fs, std::ostream& out,
                  std::ostream& err) {
-  ConsoleUi ui(out, err);
+  ConsoleUi ui(err);
+  CliReporter reporter(err);
   NoShell shell;
   NoSettings settings;
   PrintedList printed(out);
-  ListCommandContext list_context{fs, ui, shell, settings, printed, ProgramFolder()};
-  const int gathering_reports = GatherFileList(command.arguments, list_context, &err);
+  ListCommandContext list_context{fs, ui, reporter, shell, settings, printed, ProgramFolder()};
+  GatherFileList(command.arguments, list_context, reporter, /*name_missing=*/true);
   out.flush();
-  return gathering_reports > 0 ? kExitSomeFailed : kExitAllFolders;
+  return reporter.reports() > 0 ? kExitSomeFailed : kExitAllFolders;
 }
 
 // Creates the folders of the lists the arguments stand for, or with --dry-run prints them.
 int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, std::ostream& err,
               const CliConsole& console) {
-  // A dry run's standard output is the list of folders alone, for scripts.
-  ConsoleUi ui(command.dry_run ? err : out, err);
+  ConsoleUi ui(err);
+  CliReporter reporter(err);
   NoShell shell;
   NoSettings settings;
   MemoryFileList list;
-  ListCommandContext list_context{fs, ui, shell, settings, list, ProgramFolder()};
-  const int gathering_reports = GatherFileList(command.arguments, list_context);
+  ListCommandContext list_context{fs, ui, reporter, shell, settings, list, ProgramFolder()};
+  GatherFileList(command.arguments, list_context, reporter);
 
-  CreationContext context{fs, command.resolver, ui, shell, HelpPagePath(ProgramFolder())};
+  CreationContext context{fs, command.resolver, ui, reporter, shell, HelpPagePath(ProgramFolder())};
+  // The closing message is the run's result, for scripts; a dry run's standard output is
+  // the list of folders alone.
+  context.show_closing = [&](const Text& message) {
+    WriteMessage(command.dry_run ? err : out, message);
+  };
   context.jobs = command.jobs;
   std::string line;              // one buffer for every folder printed
   context.closing.whole = true;  // a script needs every failed folder, not the first 20
@@ -408,7 +444,7 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   }
   if (result.wrong_file) err << WrongListFileLine(*result.wrong_file);
   if (result.stopped_by_guidance) return kExitWrongFormat;
-  if (!result.failures.empty() || result.error_reports > 0 || gathering_reports > 0) {
+  if (!result.failures.empty() || reporter.reports() > 0) {
     return kExitSomeFailed;
   }
   return kExitAllFolders;

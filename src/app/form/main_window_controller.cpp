@@ -20,14 +20,23 @@ void TellFailure(Ui& ui, const std::exception& error) {
 
 MainWindowController::MainWindowController(const MainWindowContext& context, Ui& ui, FileList& list,
                                            std::function<void(const Text&)> show_preview)
-    : context_(context), ui_(ui), list_(list), show_preview_(std::move(show_preview)) {
+    : context_(context),
+      ui_(ui),
+      reporter_(ui),
+      list_(list),
+      show_preview_(std::move(show_preview)) {
   if (context_.random == nullptr) own_random_ = std::make_unique<StdRandomSource>();
   random_ = context_.random != nullptr ? context_.random : own_random_.get();
 }
 
 ListCommandContext MainWindowController::ListContext() {
-  return ListCommandContext{context_.fs,       ui_,   context_.shell,
-                            context_.settings, list_, context_.program_folder};
+  return ListCommandContext{context_.fs,
+                            ui_,
+                            reporter_,
+                            context_.shell,
+                            context_.settings,
+                            list_,
+                            context_.program_folder};
 }
 
 void MainWindowController::Guarded(const std::function<void()>& handler) {
@@ -47,9 +56,10 @@ void MainWindowController::Click(ControlId control) {
     auto list = ListContext();
     switch (control) {
       case ControlId::kHelp:
-        return ShowFormatGuidance(ui_, context_.shell, HelpPagePath(context_.program_folder));
+        return ShowFormatGuidance(ui_, reporter_, context_.shell,
+                                  HelpPagePath(context_.program_folder));
       case ControlId::kStartCreating:
-        StartCreatingFolders(list_, context_.fs, context_.settings, ui_, context_.shell,
+        StartCreatingFolders(list_, context_.fs, context_.settings, ui_, reporter_, context_.shell,
                              context_.program_folder);
         return;
       case ControlId::kAddFolderFiles:

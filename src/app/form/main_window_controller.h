@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/form/error_report_box.h"
 #include "app/form/home_page.h"
 #include "app/form/layout.h"
 #include "app/form/splash_plan.h"
@@ -59,6 +60,7 @@ class MainWindowController {
 
   const MainWindowContext& context_;
   Ui& ui_;
+  ErrorReportBox reporter_;  // the commands' failed steps, as the window reports them
   FileList& list_;
   std::function<void(const Text&)> show_preview_;
   std::unique_ptr<StdRandomSource> own_random_;

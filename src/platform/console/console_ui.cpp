@@ -4,19 +4,21 @@ namespace dirloom {
 
 std::string TerminalText(const Text& text) { return ToUtf8(WithLineBreaks(text, u"\n")); }
 
-Answer ConsoleUi::MessageBox(const Text& text, MessageKind kind, const Text& caption) {
+void WriteMessage(std::ostream& stream, const Text& text) {
   const std::string body = TerminalText(text);
-  if (kind == MessageKind::kQuestion) {
-    err_ << body << " [No]\n";
-    return Answer::kNo;
-  }
-  const bool closing_message = kind == MessageKind::kNotice && text.rfind(u"Done.", 0) == 0;
-  std::ostream& stream = closing_message ? out_ : err_;
-  if (kind == MessageKind::kWarning)
-    stream << TerminalText(caption.empty() ? kAppTitle : caption) << ": ";
   stream << body;
   if (body.empty() || body.back() != '\n') stream << '\n';
   stream.flush();
+}
+
+Answer ConsoleUi::MessageBox(const Text& text, MessageKind kind, const Text& caption) {
+  if (kind == MessageKind::kQuestion) {
+    err_ << TerminalText(text) << " [No]\n";
+    return Answer::kNo;
+  }
+  if (kind == MessageKind::kWarning)
+    err_ << TerminalText(caption.empty() ? kAppTitle : caption) << ": ";
+  WriteMessage(err_, text);
   return Answer::kOk;
 }
 

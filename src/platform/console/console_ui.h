@@ -7,12 +7,12 @@
 
 namespace dirloom {
 
-// The Ui of the command-line program: message boxes become lines on the terminal, and
-// every question is answered No (there is nobody to ask). The run's closing message goes to
-// `out`, so a script can capture it; everything else goes to `err`.
+// The Ui of the command-line program: message boxes become lines on `err`, and every
+// question is answered No (there is nobody to ask). What a script is to capture is written
+// to standard output by its own caller.
 class ConsoleUi : public Ui {
  public:
-  ConsoleUi(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  explicit ConsoleUi(std::ostream& err) : err_(err) {}
 
   Answer MessageBox(const Text& text, MessageKind kind, const Text& caption) override;
   Text InputBox(const Text& prompt, const Text& default_text, const Text& caption) override;
@@ -23,7 +23,6 @@ class ConsoleUi : public Ui {
   void SetMousePointer(PointerKind kind) override { pointer_ = kind; }
 
  private:
-  std::ostream& out_;
   std::ostream& err_;
   PointerKind pointer_ = PointerKind::kDefault;
 };
@@ -37,5 +36,8 @@ class NoShell : public Shell {
 // Message text for a terminal: every carriage return (with or without its line feed)
 // becomes one line break.
 std::string TerminalText(const Text& text);
+
+// Writes a message to `stream` as TerminalText, ending with a line break.
+void WriteMessage(std::ostream& stream, const Text& text);
 
 }  // namespace dirloom

@@ -300,7 +300,7 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
   const int error = listing->Read(folder, text_pattern, mask);
   if (error == ENOENT || error == ENOTDIR) return std::make_unique<EmptyListing>();
   if (error != 0) {
-    throw Failure(u"Cannot list the folder \"" + FromUtf8(folder) + u"\": " + ErrnoText(error));
+    throw CannotFailure(u"list the folder", FromUtf8(folder), ErrnoText(error));
   }
   return listing;
 }
@@ -382,22 +382,23 @@ FolderLook PosixFileSystem::LookIn(const HeldFolder* parent, const Text& name, c
 std::string PosixFileSystem::ReadBytes(const Text& path) {
   std::string native;
   if (!ToNative(path, &native)) {
-    throw Failure(u"Cannot open the file: " + FromUtf8(Unnameable(path)) + u".");
+    const Text reason = FromUtf8(Unnameable(path));
+    throw Failure(u"Cannot open the file: " + reason + u".", {path, u"cannot open: " + reason});
   }
   // Non-blocking open, so a named pipe listed by mistake cannot hang the program.
   const UniqueFd owned(open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   const int fd = owned.get();
   if (fd < 0) {
-    throw Failure(u"Cannot open \"" + path + u"\": " + ErrnoText(errno));
+    throw CannotFailure(u"open", path, ErrnoText(errno));
   }
   struct stat st;
   if (fstat(fd, &st) != 0) {
-    throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(errno));
+    throw CannotFailure(u"read", path, ErrnoText(errno));
   }
   if (!S_ISREG(st.st_mode)) {
-    throw Failure(u"\"" + path +
-                  (S_ISDIR(st.st_mode) ? Text(u"\" is a folder, not a file.")
-                                       : Text(u"\" is not a regular file.")));
+    const Text problem =
+        S_ISDIR(st.st_mode) ? u"is a folder, not a file" : u"is not a regular file";
+    throw Failure(u"\"" + path + u"\" " + problem + u".", {path, problem});
   }
   std::string bytes;
   // One byte more than the file holds, so the read that finds the end has room and the
@@ -409,7 +410,7 @@ std::string PosixFileSystem::ReadBytes(const Text& path) {
     const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw Failure(u"Cannot read \"" + path + u"\": " + ErrnoText(errno));
+      throw CannotFailure(u"read", path, ErrnoText(errno));
     }
     if (got == 0) break;
     filled += static_cast<size_t>(got);

@@ -143,7 +143,7 @@ std::unique_ptr<DirectoryListing> WindowsFileSystem::List(const Text& path, uint
     if (MeansNothingThere(error)) return std::make_unique<EmptyListing>();
     const size_t separator = path.find_last_of(u"\\/");
     const Text folder = separator == Text::npos ? Text(u".") : path.substr(0, separator + 1);
-    throw Failure(u"Cannot list the folder \"" + folder + u"\": " + SystemMessage(error));
+    throw CannotFailure(u"list the folder", folder, SystemMessage(error));
   }
   return std::make_unique<FindListing>(handle, first, mask);
 }
@@ -176,23 +176,24 @@ CreateOutcome WindowsFileSystem::CreateFolder(const Text& path) {
 
 std::string WindowsFileSystem::ReadBytes(const Text& path) {
   const auto wide = ToWidePath(path);
-  if (!wide) throw Failure(u"The path holds a NUL character.");
+  if (!wide)
+    throw Failure(u"The path holds a NUL character.", {path, u"the path holds a NUL character"});
   // Others may go on reading, writing or deleting the file while we read it, as editors do.
   const FileHandle file(CreateFileW(wide->c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    throw Failure(u"Cannot open \"" + path + u"\": " + SystemMessage(error));
+    throw CannotFailure(u"open", path, SystemMessage(error));
   }
   // A device (CON, a pipe) would wait for input that never comes.
   if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-    throw Failure(u"\"" + path + u"\" is not a regular file.");
+    throw Failure(u"\"" + path + u"\" is not a regular file.", {path, u"is not a regular file"});
   }
   LARGE_INTEGER size;
   if (!GetFileSizeEx(file.get(), &size)) {
     const DWORD error = GetLastError();
-    throw Failure(u"Cannot read \"" + path + u"\": " + SystemMessage(error));
+    throw CannotFailure(u"read", path, SystemMessage(error));
   }
   std::string bytes;
   bytes.resize(static_cast<size_t>(size.QuadPart));
@@ -203,7 +204,7 @@ std::string WindowsFileSystem::ReadBytes(const Text& path) {
     DWORD got = 0;
     if (!ReadFile(file.get(), bytes.data() + filled, wanted, &got, nullptr)) {
       const DWORD error = GetLastError();
-      throw Failure(u"Cannot read \"" + path + u"\": " + SystemMessage(error));
+      throw CannotFailure(u"read", path, SystemMessage(error));
     }
     if (got == 0) break;
     filled += got;
