@@ -24,6 +24,7 @@
 #include "platform/error_report.h"
 #include "platform/failure.h"
 #include "platform/file_queries.h"
+#include "platform/name_rules.h"
 #include "platform/native_path.h"
 #include "platform/settings_store.h"
 
@@ -82,7 +83,7 @@ constexpr char kUsage[] =
     "  --all          enter hidden folders too\n"
     "  --outline      write an outline instead: the root, then one name a line, two\n"
     "                 spaces a level, as --outline reads it\n"
-    "A folder whose name the list cannot carry as it is (? < > ' \" \\, a line break, a\n"
+    "A folder whose name the list cannot carry as it is (%REMOVED% \\, a line break, a\n"
     "trailing space; for Windows paths also : * | control characters, a trailing dot,\n"
     "device names, names that differ only in case) is left out with what it holds and\n"
     "named on standard error.\n"
@@ -94,6 +95,16 @@ constexpr char kUsage[] =
     "is not there or a folder could not be listed. With --capture: 0; 1 some folders are\n"
     "left out or could not be listed, or FILE could not be written; 64 nothing was done\n"
     "(also when FILE exists and --force was not given). --dry-run exits as the run would.\n";
+
+// The usage text, with the characters the run removes from paths as the run defines them.
+std::string Usage() {
+  std::string usage = kUsage;
+  std::string removed;
+  for (const char16_t c : TextView(kRemovedCharacters)) {
+    removed.append(removed.empty() ? "" : " ").push_back(static_cast<char>(c));
+  }
+  return usage.replace(usage.find("%REMOVED%"), 9, removed);
+}
 
 #ifdef _WIN32
 constexpr char kEightBitCodePage[] = "the system's code page";
@@ -302,7 +313,7 @@ std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSy
     } else if (arg == "--") {
       options_done = true;
     } else if (arg == "--help" || arg == "-h") {
-      return ShowText{kUsage};
+      return ShowText{Usage()};
     } else if (arg == "--version") {
       return ShowText{std::string("dirloom-cli ") + DIRLOOM_VERSION + "\n"};
     } else if (arg == "--dry-run") {
