@@ -29,17 +29,8 @@ const char* Unnameable(const Text& path) {
     unusual |= static_cast<uint16_t>(-static_cast<int>((c == u'\0') | ((c & 0xF800) == 0xD800)));
   }
   if (unusual == 0) return nullptr;
-  for (size_t i = 0; i < path.size(); ++i) {
-    const char16_t c = path[i];
-    if (c == u'\0') return kNulInPath;
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < path.size() && path[i + 1] >= 0xDC00 &&
-        path[i + 1] <= 0xDFFF) {
-      ++i;  // a pair is one character
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      return kLoneSurrogateInPath;
-    }
-  }
-  return nullptr;
+  if (HasNul(path)) return kNulInPath;
+  return FindLoneSurrogate(path) != TextView::npos ? kLoneSurrogateInPath : nullptr;
 }
 
 // The bytes of a native path, or false when the text cannot name a file.
