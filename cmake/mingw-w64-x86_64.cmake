@@ -18,12 +18,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # ctest runs the Windows programs through Wine, quietly and in a Wine prefix of the build
-# folder's own, so tests never touch the user's ~/.wine.
-find_program(DIRLOOM_WINE NAMES wine wine64 REQUIRED)
-set(DIRLOOM_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix for the tests")
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env
-    WINEPREFIX=${DIRLOOM_WINEPREFIX}
-    WINEDEBUG=-all
-    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d
-    ${DIRLOOM_WINE})
+# folder's own, so tests never touch the user's ~/.wine. Only the tests need it: without
+# Wine the programs still build.
+find_program(DIRLOOM_WINE NAMES wine wine64)
+if(DIRLOOM_WINE)
+  set(DIRLOOM_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix for the tests")
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+      ${CMAKE_COMMAND} -E env
+      WINEPREFIX=${DIRLOOM_WINEPREFIX}
+      WINEDEBUG=-all
+      WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d
+      ${DIRLOOM_WINE})
+endif()

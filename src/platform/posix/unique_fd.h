@@ -27,6 +27,9 @@ class UniqueFd {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
   }
+  // Closes it now, for a caller that must know whether the close failed (a write's last
+  // error may come only then): close()'s result.
+  int Close() { return close(std::exchange(fd_, -1)); }
 
  private:
   int fd_ = -1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "platform/posix/unique_fd.h"
 
 namespace dirloom {
 namespace {
@@ -65,10 +66,10 @@ WriteOutcome WriteFileSafely(const Text& path, std::string_view bytes, bool repl
   if (HasNul(path)) throw Failure(u"Cannot write the file: its path holds a NUL character.");
   const std::string target = ToUtf8(path);
   std::string temporary;
-  const int fd = OpenTemporary(target, &temporary);
-  if (fd < 0) Fail(path, errno);
-  int error = WriteAll(fd, bytes) ? 0 : errno;
-  if (close(fd) != 0 && error == 0) error = errno;
+  UniqueFd fd(OpenTemporary(target, &temporary));
+  if (!fd.valid()) Fail(path, errno);
+  int error = WriteAll(fd.get(), bytes) ? 0 : errno;
+  if (fd.Close() != 0 && error == 0) error = errno;
   if (error == 0) error = PutInPlace(temporary, target, replace);
   if (error == 0) return WriteOutcome::kWritten;
   unlink(temporary.c_str());
