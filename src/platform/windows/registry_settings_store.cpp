@@ -1,5 +1,8 @@
 #include "platform/windows/registry_settings_store.h"
 
+#include <memory>
+#include <type_traits>
+
 #include "platform/failure.h"
 #include "platform/windows/system_message.h"
 #include "platform/windows/win32_api.h"
@@ -32,15 +35,19 @@ Text RegistrySettingsStore::Get(const Text& app, const Text& section, const Text
 
 void RegistrySettingsStore::Save(const Text& app, const Text& section, const Text& key,
                                  const Text& value) {
-  HKEY settings = nullptr;
-  LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, SettingsKeyPath(app, section).c_str(), 0,
-                                   nullptr, 0, KEY_SET_VALUE, nullptr, &settings, nullptr);
-  if (status == ERROR_SUCCESS) {
-    const std::wstring text = ToWide(value);
-    status = RegSetValueExW(settings, ToWide(key).c_str(), 0, REG_SZ,
+  // The texts are made before the key is opened, so nothing can throw while it is held.
+  const std::wstring path = SettingsKeyPath(app, section);
+  const std::wstring name = ToWide(key);
+  const std::wstring text = ToWide(value);
+  HKEY opened = nullptr;
+  LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                                   nullptr, &opened, nullptr);
+  const std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&RegCloseKey)> settings(
+      status == ERROR_SUCCESS ? opened : nullptr, &RegCloseKey);
+  if (settings) {
+    status = RegSetValueExW(settings.get(), name.c_str(), 0, REG_SZ,
                             reinterpret_cast<const BYTE*>(text.c_str()),
                             static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(settings);
   }
   if (status != ERROR_SUCCESS) {
     throw Failure(u"The setting " + key + u" cannot be saved (" +
