@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/win32/look.h"
+
 namespace dirloom {
 
 ListViewFileList::ListViewFileList(HWND parent, int id)
@@ -52,15 +54,14 @@ void ListViewFileList::DrawFocusFrame() {
   if (GetWindowRect(ListView_GetHeader(list_), &header)) area.top += header.bottom - header.top;
   // Drawn, not inverted as DrawFocusRect does, so that drawing it twice changes nothing.
   LOGBRUSH ink{BS_SOLID, GetSysColor(COLOR_WINDOWTEXT), 0};
-  const HPEN pen = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &ink, 0, nullptr);
+  const UniqueGdiObject<HPEN> pen(ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &ink, 0, nullptr));
   const HDC dc = GetDC(list_);
-  const HGDIOBJ old_pen = SelectObject(dc, pen);
+  const HGDIOBJ old_pen = SelectObject(dc, pen.get());
   const HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, area.left, area.top, area.right, area.bottom);
   SelectObject(dc, old_brush);
   SelectObject(dc, old_pen);
   ReleaseDC(list_, dc);
-  DeleteObject(pen);
 }
 
 void ListViewFileList::Append(Text path) {

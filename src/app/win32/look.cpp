@@ -32,12 +32,12 @@ double WindowDpi(HWND window) {
   return dpi > 0 ? dpi : 96;
 }
 
-HFONT MakeFont(const Font& font, double dpi) {
+UniqueFont MakeFont(const Font& font, double dpi) {
   const std::wstring family = ToWide(font.family);
-  return CreateFontW(-TwipsToPixels(font.points * kTwipsPerPoint, dpi), 0, 0, 0,
-                     font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, family.c_str());
+  return UniqueFont(CreateFontW(-TwipsToPixels(font.points * kTwipsPerPoint, dpi), 0, 0, 0,
+                                font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, family.c_str()));
 }
 
 SIZE OuterSize(SIZE client, DWORD style, DWORD ex_style, double dpi) {
@@ -69,14 +69,10 @@ void CenterForm(HWND window) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BrushCache::~BrushCache() {
-  for (const auto& [colour, brush] : brushes_) DeleteObject(brush);
-}
-
 Paint BrushCache::For(COLORREF back, COLORREF text) {
-  HBRUSH& brush = brushes_[back];
-  if (brush == nullptr) brush = CreateSolidBrush(back);
-  return {back, text, brush};
+  UniqueGdiObject<HBRUSH>& brush = brushes_[back];
+  if (!brush) brush.reset(CreateSolidBrush(back));
+  return {back, text, brush.get()};
 }
 
 LRESULT ApplyPaint(HDC dc, const Paint& paint) {

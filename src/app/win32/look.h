@@ -14,7 +14,20 @@ namespace dirloom {
 double WindowDpi(HWND window);
 
 // The layout's font at `dpi`; the caller deletes it.
-HFONT MakeFont(const Font& font, double dpi);
+// A GDI object (a font, a brush, a pen) or a memory device context, owned: deleted with its
+// owner, on every way out.
+struct GdiObjectDeleter {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+template <typename Handle>
+using UniqueGdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
+using UniqueFont = UniqueGdiObject<HFONT>;
+struct DcDeleter {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+
+UniqueFont MakeFont(const Font& font, double dpi);
 
 inline COLORREF ColourRef(const Rgb& rgb) {
   return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green), static_cast<BYTE>(rgb.blue));
@@ -37,7 +50,6 @@ struct Paint {
 class BrushCache {
  public:
   BrushCache() = default;
-  ~BrushCache();
   BrushCache(const BrushCache&) = delete;
   BrushCache& operator=(const BrushCache&) = delete;
 
@@ -47,7 +59,7 @@ class BrushCache {
   }
 
  private:
-  std::map<COLORREF, HBRUSH> brushes_;
+  std::map<COLORREF, UniqueGdiObject<HBRUSH>> brushes_;
 };
 
 // Answers a WM_CTLCOLOR* message with `paint`.

@@ -67,7 +67,6 @@ MainWindow::~MainWindow() {
   if (std::exchange(drop_registered_, false)) RevokeDragDrop(list_->hwnd());
   own_window_.reset();
   drop_target_->Release();
-  for (const auto& [font, handle] : fonts_) DeleteObject(handle);
 }
 
 void MainWindow::CreateControls() {
@@ -168,12 +167,13 @@ void MainWindow::AddTooltip(HWND control, TextView text) {
 void MainWindow::LayOut(double dpi) {
   dpi_ = dpi;
   const WindowLayout& layout = MainWindowLayout();
-  std::vector<std::pair<Font, HFONT>> old_fonts = std::exchange(fonts_, {});
+  // The fonts of the last scale go once no control uses them, at the end.
+  std::vector<std::pair<Font, UniqueFont>> old_fonts = std::exchange(fonts_, {});
   const auto font_for = [&](const Font& font) {
     for (const auto& [made, handle] : fonts_) {
-      if (made == font) return handle;
+      if (made == font) return handle.get();
     }
-    return fonts_.emplace_back(font, MakeFont(font, dpi)).second;
+    return fonts_.emplace_back(font, MakeFont(font, dpi)).second.get();
   };
   for (const auto& [id, hwnd] : controls_) {
     const ControlLayout& control = FindControl(layout, id);
@@ -190,7 +190,6 @@ void MainWindow::LayOut(double dpi) {
   if (list_->ColumnCount() > 0) {
     ListView_SetColumnWidth(list_->hwnd(), 0, TwipsToPixels(kListColumnWidth, dpi));
   }
-  for (const auto& [font, handle] : old_fonts) DeleteObject(handle);
 }
 
 void MainWindow::SetClientSize(SIZE client, double dpi) {

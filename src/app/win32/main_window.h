@@ -93,7 +93,7 @@ class MainWindow : private StartupWindow {
   std::map<HWND, Paint> paints_;
   Paint window_paint_{};
   BrushCache brushes_;
-  std::vector<std::pair<Font, HFONT>> fonts_;  // for the current DPI
+  std::vector<std::pair<Font, UniqueFont>> fonts_;  // for the current DPI
   UniqueIcon icons_[2];
 };
 

@@ -55,10 +55,7 @@ Splash::Splash(FileSystem& fs, SettingsStore& settings, Ui& ui, Text program_fol
   }
 }
 
-Splash::~Splash() {
-  Close();
-  if (font_ != nullptr) DeleteObject(font_);
-}
+Splash::~Splash() { Close(); }
 
 void Splash::Close() {
   if (window_ != nullptr) DestroyWindow(window_);
@@ -85,9 +82,8 @@ void Splash::Arrange(const SplashGeometry& geometry) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(picture_control_, HWND_BOTTOM, 0, 0, size.cx, size.cy, SWP_NOACTIVATE);
   const ControlLayout& check = FindControl(SplashLayout(), ControlId::kShowAgain);
-  if (font_ != nullptr) DeleteObject(font_);
   font_ = MakeFont(check.font, dpi_);
-  SendMessageW(check_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageW(check_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   TwipsRect check_rect = check.rect;
   check_rect.top = geometry.check_top;
   const PixelRect at = ToPixels(check_rect, dpi_);
@@ -112,7 +108,8 @@ void Splash::Hide() { ShowWindow(window_, SW_HIDE); }
 
 void Splash::PaintPicture(HDC dc) {
   if (picture_) {
-    const HDC source = CreateCompatibleDC(dc);
+    const UniqueDc owned(CreateCompatibleDC(dc));
+    const HDC source = owned.get();
     const HGDIOBJ before = SelectObject(source, picture_->bitmap());
     const int width = TwipsToPixels(PixelsToTwips(picture_->width(), kPictureDpi), dpi_);
     const int height = TwipsToPixels(PixelsToTwips(picture_->height(), kPictureDpi), dpi_);
@@ -121,7 +118,6 @@ void Splash::PaintPicture(HDC dc) {
     StretchBlt(dc, 0, 0, width, height, source, 0, 0, picture_->width(), picture_->height(),
                SRCCOPY);
     SelectObject(source, before);
-    DeleteDC(source);
   }
 }
 

@@ -56,7 +56,7 @@ class Splash : private SplashWindow {
   // picture through the window.
   HWND picture_control_ = nullptr;
   std::array<HWND, 4> lines_{};
-  HFONT font_ = nullptr;
+  UniqueFont font_;
   double dpi_ = 96;
   BrushCache brushes_;
   std::optional<Picture> picture_;
