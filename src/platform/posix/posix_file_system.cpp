@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "platform/failure.h"
 #include "platform/folder_rules.h"
 #include "platform/pattern.h"
+#include "platform/posix/errno_message.h"
 #include "platform/posix/unique_fd.h"
 
 namespace dirloom {
@@ -91,8 +91,6 @@ std::string_view LastName(std::string_view path) {
   const size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
-
-Text ErrnoText(int error) { return FromUtf8(std::strerror(error)); }
 
 // A folder held by a descriptor that serves only as a place to work from. On Linux it is
 // opened for its path alone, which costs a lookup and no open call (on a network share, a
@@ -278,9 +276,9 @@ std::optional<FileStat> PosixFileSystem::Stat(const Text& path) {
 
 std::string PosixFileSystem::StatError(const Text& path) {
   if (const char* unnameable = Unnameable(path)) return unnameable;
-  if (path.empty()) return std::strerror(ENOENT);
+  if (path.empty()) return ErrnoMessage(ENOENT);
   struct stat st;
-  return stat(ToUtf8(path).c_str(), &st) == 0 ? std::string() : std::strerror(errno);
+  return stat(ToUtf8(path).c_str(), &st) == 0 ? std::string() : ErrnoMessage(errno);
 }
 
 std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32_t mask) {
@@ -326,9 +324,9 @@ CreateOutcome PosixFileSystem::CreateIn(const HeldFolder* parent, const Text& na
       return {CreateStatus::kAlreadyExists, kFileInTheWay};
     case ENOENT:
     case ENOTDIR:  // a file stands where a parent folder should be
-      return {CreateStatus::kPathNotFound, std::strerror(error)};
+      return {CreateStatus::kPathNotFound, ErrnoMessage(error)};
     default:
-      return {CreateStatus::kFailed, std::strerror(error)};
+      return {CreateStatus::kFailed, ErrnoMessage(error)};
   }
 }
 
