@@ -122,6 +122,10 @@ std::unique_ptr<HeldFolder> Hold(int folder, const std::string& native) {
   return std::make_unique<PosixHeldFolder>(std::move(fd));
 }
 
+Text CannotList(const std::string& folder, int error) {
+  return u"Cannot list the folder \"" + FromUtf8(folder) + u"\": " + ErrnoText(error);
+}
+
 class EmptyListing : public DirectoryListing {
  public:
   DirEntry* Next() override { return nullptr; }
@@ -166,28 +170,38 @@ class FolderReader {
 #endif
   }
 
-  // The next entry's name and type (a DT_ value), or false at the end. A read error ends
-  // the folder too: what was read stays read.
+  // The next entry's name and type (a DT_ value), or false at the end and on a read error,
+  // which error() then tells.
   bool Read(std::string_view* name, unsigned char* type) {
 #ifdef __linux__
     if (position_ == filled_) {
       const ssize_t got = getdents64(fd_.get(), buffer_, sizeof buffer_);
-      if (got <= 0) return false;
+      if (got <= 0) {
+        if (got < 0) error_ = errno;
+        return false;
+      }
       filled_ = static_cast<size_t>(got);
       position_ = 0;
     }
     const auto* entry = reinterpret_cast<const struct dirent64*>(buffer_ + position_);
     position_ += entry->d_reclen;
 #else
+    errno = 0;
     const dirent* entry = readdir(dir_);
-    if (entry == nullptr) return false;
+    if (entry == nullptr) {
+      error_ = errno;
+      return false;
+    }
 #endif
     *name = entry->d_name;
     *type = entry->d_type;
     return true;
   }
 
+  int error() const { return error_; }
+
  private:
+  int error_ = 0;
 #ifdef __linux__
   UniqueFd fd_;
   size_t filled_ = 0;
@@ -205,7 +219,8 @@ class FolderReader {
 class FolderListing : public DirectoryListing {
  public:
   // Reads `folder` (ending with "/"); returns 0, or the errno of a folder that cannot be
-  // opened. A read error ends the folder: what was read stays read.
+  // opened. After a read error half-way, what was read is handed out, and then Next()
+  // raises the error.
   int Read(const std::string& folder, const Text& pattern, uint32_t mask) {
     FolderReader reader;
     if (!reader.Open(folder.c_str())) return errno;
@@ -237,13 +252,17 @@ class FolderListing : public DirectoryListing {
       found_.push_back({names_.size(), static_cast<uint32_t>(text.size()), attributes});
       names_ += text;
     }
+    if (reader.error() != 0) failure_ = CannotList(folder, reader.error());
     std::sort(found_.begin(), found_.end(),
               [this](const Found& a, const Found& b) { return NameBefore(View(a), View(b)); });
     return 0;
   }
 
   DirEntry* Next() override {
-    if (next_ == found_.size()) return nullptr;
+    if (next_ == found_.size()) {
+      if (!failure_.empty()) throw Failure(failure_);
+      return nullptr;
+    }
     const Found& found = found_[next_++];
     entry_.name.assign(View(found));
     entry_.attributes = found.attributes;
@@ -264,6 +283,7 @@ class FolderListing : public DirectoryListing {
   std::vector<Found> found_;
   size_t next_ = 0;
   DirEntry entry_;
+  Text failure_;  // why the listing ended early, if it did
 };
 
 }  // namespace
@@ -297,9 +317,7 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
   auto listing = std::make_unique<FolderListing>();
   const int error = listing->Read(folder, text_pattern, mask);
   if (error == ENOENT || error == ENOTDIR) return std::make_unique<EmptyListing>();
-  if (error != 0) {
-    throw Failure(u"Cannot list the folder \"" + FromUtf8(folder) + u"\": " + ErrnoText(error));
-  }
+  if (error != 0) throw Failure(CannotList(folder, error));
   return listing;
 }
 
