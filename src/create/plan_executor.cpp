@@ -7,12 +7,12 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <mutex>
 #include <queue>
 #include <thread>
 #include <unordered_map>
 
 #include "platform/folder_rules.h"
+#include "platform/mutex.h"
 
 namespace dirloom {
 namespace {
@@ -59,13 +59,65 @@ std::string BlockedBy(const Text& folder, const CreateOutcome& outcome) {
   return "the folder " + ToUtf8(folder) + " could not be created: " + outcome.reason;
 }
 
+// The folders ready to be handled, and the order they are handed out in. Each folder in
+// it has its parent done (there, or made) and is in it once, until taken. In order (a dry
+// run, or one worker asked for), the folder first in the plan comes first. Otherwise it
+// keeps ranges of one parent's children, each in plan order: a worker alone takes from
+// the range added last, depth first (a parent's children right after it, while it is held
+// and the system still has it at hand); several take one folder from each range in turn,
+// since a system makes one folder at a time in a parent (it locks the parent meanwhile)
+// and workers on the children of one parent would wait for each other.
+class ReadyFolders {
+ public:
+  ReadyFolders(const std::vector<uint32_t>& children, bool in_order)
+      : children_(children), in_order_(in_order) {}
+
+  bool empty() const { return in_order_ ? ready_.empty() : ranges_.empty(); }
+
+  // Adds the folders in [begin, end) of the children, one parent's.
+  void Push(uint32_t begin, uint32_t end) {
+    if (!in_order_) {
+      ranges_.push_back({begin, end});
+      return;
+    }
+    for (uint32_t i = begin; i < end; ++i) ready_.push(children_[i]);
+  }
+
+  // The next folder, when there is one.
+  uint32_t Pop(bool alone) {
+    if (in_order_) {
+      const uint32_t node = ready_.top();
+      ready_.pop();
+      return node;
+    }
+    if (alone) {
+      auto& [begin, end] = ranges_.back();
+      const uint32_t node = children_[begin];
+      if (++begin == end) ranges_.pop_back();
+      return node;
+    }
+    auto [begin, end] = ranges_.front();
+    ranges_.pop_front();
+    if (begin + 1 < end) ranges_.push_back({begin + 1, end});
+    return children_[begin];
+  }
+
+ private:
+  const std::vector<uint32_t>& children_;
+  const bool in_order_;
+  std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> ready_;
+  std::deque<std::pair<uint32_t, uint32_t>> ranges_;
+};
+
 class Executor {
  public:
   Executor(const FolderPlan& plan, FileSystem& fs, const ExecuteOptions& options)
-      : plan_(plan), fs_(fs), options_(options) {}
+      : plan_(plan),
+        fs_(fs),
+        options_(options),
+        ready_(children_, options.would_create || options.jobs == 1) {}
 
-  std::vector<PlanFailure> Run() {
-    in_order_ = options_.would_create || options_.jobs == 1;
+  std::vector<PlanFailure> Run() DIRLOOM_EXCLUDES(mutex_) {
     const auto size = static_cast<uint32_t>(plan_.size());
     // Each folder's children in plan order, one after the other.
     first_child_.assign(size + 1, 0);
@@ -79,6 +131,7 @@ class Executor {
     }
     for (uint32_t node = size; node > 0; --node) first_child_[node] = first_child_[node - 1];
     first_child_[0] = 0;
+    MutexLock lock(mutex_);
     // The folders above the roots are neither made nor looked at.
     state_.assign(size, kPending);
     state_[FolderPlan::kTop] = kAboveRoots;
@@ -99,26 +152,33 @@ class Executor {
     for (uint32_t node = 1; node < size; ++node) {
       total_ -= state_[node] == kAboveRoots || plan_.is_root(node);
     }
+    lock.Unlock();
 
     // A dry run reports folders in plan order, so it is made by one worker.
     const int jobs = options_.would_create ? 1 : options_.jobs;
     if (options_.progress) options_.progress(0, total_);
     {
-      std::lock_guard<std::mutex> lock(mutex_);
-      for (int i = 1; i < jobs; ++i) Spawn();
+      // However the work ends, every worker is stopped and joined before the run returns
+      // or unwinds: none outlives it, and no thread is left to end the process.
+      struct JoinWorkers {
+        Executor* executor;
+        ~JoinWorkers() { executor->StopAndJoin(); }
+      } const join{this};
+      {
+        MutexLock spawning(mutex_);
+        for (int i = 1; i < jobs; ++i) Spawn();
+      }
+      Work(true);
     }
-    Work(true);
-    std::vector<std::thread> threads;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      threads.swap(threads_);
-    }
-    for (std::thread& thread : threads) thread.join();
+    lock.Lock();
     if (error_) std::rethrow_exception(error_);
-    if (options_.progress) options_.progress(done_, total_);
-    std::sort(failures_.begin(), failures_.end(),
+    std::vector<PlanFailure> failures = std::move(failures_);
+    const size_t done = done_;
+    lock.Unlock();
+    if (options_.progress) options_.progress(done, total_);
+    std::sort(failures.begin(), failures.end(),
               [](const PlanFailure& a, const PlanFailure& b) { return a.position < b.position; });
-    return std::move(failures_);
+    return failures;
   }
 
  private:
@@ -136,7 +196,7 @@ class Executor {
 
   bool HasChildren(uint32_t node) const { return first_child_[node + 1] > first_child_[node]; }
 
-  void Spawn() {  // under the lock
+  void Spawn() DIRLOOM_REQUIRES(mutex_) {
     try {
       threads_.emplace_back([this] { Work(false); });
     } catch (const std::system_error&) {
@@ -144,38 +204,54 @@ class Executor {
     }
   }
 
-  void Work(bool calling_thread) {
+  void StopAndJoin() DIRLOOM_EXCLUDES(mutex_) {
+    std::vector<std::thread> threads;
+    {
+      MutexLock lock(mutex_);
+      stop_ = true;
+      cv_.notify_all();
+      threads.swap(threads_);
+    }
+    for (std::thread& thread : threads) thread.join();
+  }
+
+  // Each worker's part, the calling thread's included. Whatever throws (a call of the file
+  // system, the progress callback, an allocation) stops every worker, and the first
+  // exception goes to the caller.
+  void Work(bool calling_thread) DIRLOOM_EXCLUDES(mutex_) {
+    try {
+      TakeFolders(calling_thread);
+    } catch (...) {
+      MutexLock lock(mutex_);
+      if (!error_) error_ = std::current_exception();
+      stop_ = true;
+      cv_.notify_all();
+    }
+  }
+
+  void TakeFolders(bool calling_thread) DIRLOOM_EXCLUDES(mutex_) {
     Buffers buffers;
-    std::unique_lock<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     while (!stop_) {
-      if (ready_.empty() && groups_.empty()) {
+      if (ready_.empty()) {
         if (outstanding_ == 0) break;
-        cv_.wait(lock);
+        lock.Wait(cv_);
         continue;
       }
-      const uint32_t node = Pop();
+      const uint32_t node = ready_.Pop(threads_.empty());
       const uint32_t parent = plan_.parent(node);
       const auto held = held_.find(parent);
       std::shared_ptr<HeldFolder> parent_held;
       if (held != held_.end()) parent_held = held->second.folder;
-      lock.unlock();
+      lock.Unlock();
 
       const auto start = std::chrono::steady_clock::now();
-      Outcome outcome;
-      try {
-        outcome = Handle(node, parent_held.get(), &buffers);
-      } catch (...) {
-        lock.lock();
-        if (!error_) error_ = std::current_exception();
-        stop_ = true;
-        cv_.notify_all();
-        break;
-      }
+      Outcome outcome = Handle(node, parent_held.get(), &buffers);
       const std::chrono::duration<double, std::micro> took =
           std::chrono::steady_clock::now() - start;
       parent_held.reset();
 
-      lock.lock();
+      lock.Lock();
       std::shared_ptr<HeldFolder> closing = Release(parent);
       const size_t pushed = Finish(node, std::move(outcome), &buffers);
       --outstanding_;
@@ -187,62 +263,35 @@ class Executor {
       }
       if (calling_thread && options_.progress) {
         const size_t done = done_;
-        lock.unlock();
+        lock.Unlock();
         closing.reset();
         options_.progress(done, total_);
-        lock.lock();
+        lock.Lock();
       } else if (closing) {
-        lock.unlock();
+        lock.Unlock();
         closing.reset();  // closed outside the lock: on some systems closing is a call too
-        lock.lock();
+        lock.Lock();
       }
     }
   }
 
   // Hands out the children in [begin, end) of children_.
-  void Push(uint32_t begin, uint32_t end) {  // under the lock
+  void Push(uint32_t begin, uint32_t end) DIRLOOM_REQUIRES(mutex_) {
     outstanding_ += end - begin;
-    if (!in_order_) {
-      groups_.push_back({begin, end});
-      return;
-    }
-    for (uint32_t i = begin; i < end; ++i) ready_.push(children_[i]);
-  }
-
-  // One worker takes folders in plan order. Several take them from each parent in turn:
-  // a system makes one folder at a time in a parent (it locks the parent meanwhile), so
-  // workers on the children of one parent would wait for each other.
-  uint32_t Pop() {  // under the lock
-    if (in_order_) {
-      const uint32_t node = ready_.top();
-      ready_.pop();
-      return node;
-    }
-    if (threads_.empty()) {
-      // Alone, depth first: a parent's children right after it, while it is held and the
-      // system still has it at hand.
-      auto& [begin, end] = groups_.back();
-      const uint32_t node = children_[begin];
-      if (++begin == end) groups_.pop_back();
-      return node;
-    }
-    auto [begin, end] = groups_.front();
-    groups_.pop_front();
-    if (begin + 1 < end) groups_.push_back({begin + 1, end});
-    return children_[begin];
+    ready_.Push(begin, end);
   }
 
   // Adds a worker while folders take long and there is work waiting for one.
-  void Grow(double microseconds) {  // under the lock
+  void Grow(double microseconds) DIRLOOM_REQUIRES(mutex_) {
     slow_ = static_cast<uint16_t>((slow_ << 1) | (microseconds > kSlowFolderMicroseconds));
-    if (std::popcount(slow_) >= kSlowOfLast16 && !groups_.empty() &&
+    if (std::popcount(slow_) >= kSlowOfLast16 && !ready_.empty() &&
         threads_.size() + 1 < static_cast<size_t>(kMaxAutoJobs) && !stop_) {
       Spawn();
     }
   }
 
   // The parent's hold, handed back when its last child is done with it.
-  std::shared_ptr<HeldFolder> Release(uint32_t parent) {  // under the lock
+  std::shared_ptr<HeldFolder> Release(uint32_t parent) DIRLOOM_REQUIRES(mutex_) {
     const auto held = held_.find(parent);
     if (held == held_.end() || --held->second.waiting > 0) return nullptr;
     std::shared_ptr<HeldFolder> folder = std::move(held->second.folder);
@@ -252,7 +301,7 @@ class Executor {
   }
 
   // Records how the folder ended; returns how many children became ready.
-  size_t Finish(uint32_t node, Outcome outcome, Buffers* buffers) {  // under the lock
+  size_t Finish(uint32_t node, Outcome outcome, Buffers* buffers) DIRLOOM_REQUIRES(mutex_) {
     done_ += !plan_.is_root(node);
     state_[node] = outcome.state;
     if (outcome.state == kFailed) {
@@ -274,7 +323,8 @@ class Executor {
   }
 
   // Every folder below a failed one fails for its sake.
-  void FailBelow(uint32_t failed, const std::string& reason, Buffers* buffers) {
+  void FailBelow(uint32_t failed, const std::string& reason, Buffers* buffers)
+      DIRLOOM_REQUIRES(mutex_) {
     std::vector<uint32_t> stack(children_.begin() + first_child_[failed],
                                 children_.begin() + first_child_[failed + 1]);
     while (!stack.empty()) {
@@ -398,20 +448,18 @@ class Executor {
   size_t total_ = 0;
   std::atomic<size_t> held_count_{0};
 
-  std::mutex mutex_;
+  Mutex mutex_;
   std::condition_variable cv_;
-  // Ready folders: for one worker the first in plan order first.
-  bool in_order_ = true;
-  std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> ready_;
-  std::deque<std::pair<uint32_t, uint32_t>> groups_;  // ranges of children_, in turn
-  size_t outstanding_ = 0;                            // ready or being handled
-  size_t done_ = 0;
-  std::unordered_map<uint32_t, Held> held_;
-  std::vector<PlanFailure> failures_;
-  std::vector<std::thread> threads_;
-  uint16_t slow_ = 0;  // a bit for each of the last folders, set when it was slow
-  std::exception_ptr error_;
-  bool stop_ = false;
+  ReadyFolders ready_ DIRLOOM_GUARDED_BY(mutex_);
+  size_t outstanding_ DIRLOOM_GUARDED_BY(mutex_) = 0;  // ready or being handled
+  size_t done_ DIRLOOM_GUARDED_BY(mutex_) = 0;
+  std::unordered_map<uint32_t, Held> held_ DIRLOOM_GUARDED_BY(mutex_);
+  std::vector<PlanFailure> failures_ DIRLOOM_GUARDED_BY(mutex_);
+  std::vector<std::thread> threads_ DIRLOOM_GUARDED_BY(mutex_);
+  // A bit for each of the last folders, set when it was slow.
+  uint16_t slow_ DIRLOOM_GUARDED_BY(mutex_) = 0;
+  std::exception_ptr error_ DIRLOOM_GUARDED_BY(mutex_);
+  bool stop_ DIRLOOM_GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include "platform/windows/system_message.h"
 #else
 #include <cerrno>
-#include <cstring>
+
+#include "platform/posix/errno_message.h"
 #endif
 
 namespace dirloom {
@@ -106,8 +107,8 @@ char16_t SystemUpperCase(char16_t c) {
       reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
 }
 #else
-std::string NoSuchFolderWords() { return std::strerror(ENOENT); }
-std::string NotAFolderWords() { return std::strerror(ENOTDIR); }
+std::string NoSuchFolderWords() { return ErrnoMessage(ENOENT); }
+std::string NotAFolderWords() { return ErrnoMessage(ENOTDIR); }
 std::string AlreadyExistsWords() { return kFileInTheWay; }
 #endif
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 #include "platform/folder_rules.h"
@@ -29,8 +30,32 @@ class PlanExecutorTest : public testing::CreationFixture {
     return Run({List("list.txt", lines)}, &recording_);
   }
   Text Host(std::string_view relative) const { return drive_.Native(relative); }
+  FolderPlan Plan(const std::vector<std::string>& lines) const {
+    FolderPlan plan;
+    for (uint32_t i = 0; i < lines.size(); ++i) plan.Add(resolver_.Resolve(FromUtf8(lines[i])), i);
+    plan.Seal();
+    return plan;
+  }
 
   RecordingFileSystem recording_;
+};
+
+struct Thrown {};
+
+// The real disk, but the call numbered `throw_at` throws.
+struct ThrowingFileSystem : NativeFileSystem {
+  FolderLook LookIn(const HeldFolder* parent, const Text& name, const Text& path,
+                    bool hold) override {
+    if (++calls == throw_at) throw Thrown{};
+    return NativeFileSystem::LookIn(parent, name, path, hold);
+  }
+  CreateOutcome CreateIn(const HeldFolder* parent, const Text& name, const Text& path,
+                         std::unique_ptr<HeldFolder>* held) override {
+    if (++calls == throw_at) throw Thrown{};
+    return NativeFileSystem::CreateIn(parent, name, path, held);
+  }
+  std::atomic<int> calls{0};
+  int throw_at = 0;
 };
 
 TEST_F(PlanExecutorTest, EachFolderCostsTheFewestCalls) {
@@ -79,6 +104,51 @@ TEST_F(PlanExecutorTest, EachFolderCostsTheFewestCalls) {
     for (size_t i = 0; i < c.failures.size(); ++i) {
       EXPECT_EQ(result.failures[i].path, Host(c.failures[i].first));
       EXPECT_EQ(result.failures[i].reason, c.failures[i].second);
+    }
+  }
+}
+
+// One worker asked for makes folders in plan order; one by the run's choice goes depth
+// first, a parent's children right after it.
+TEST_F(PlanExecutorTest, OneWorkerTakesFoldersInItsOrder) {
+  const FolderPlan plan = Plan({"C:\\a\\x", "C:\\b", "C:\\a\\y"});
+  for (const int jobs : {1, kAutoJobs}) {
+    fs::remove_all(drive_.path());
+    fs::create_directory(drive_.path());
+    recording_.attempts.clear();
+    EXPECT_TRUE(ExecutePlan(plan, recording_, {jobs, {}, {}}).empty());
+    const bool in_order = jobs == 1;
+    EXPECT_EQ(recording_.attempts,
+              (std::vector<Text>{Host("a"), Host("a/x"), Host(in_order ? "b" : "a/y"),
+                                 Host(in_order ? "a/y" : "b")}));
+  }
+}
+
+// Whatever throws, a call of the file system in any worker or the progress callback, every
+// worker stops and the caller gets the exception: nothing is left running, and nothing
+// ends the process.
+TEST_F(PlanExecutorTest, WhatThrowsStopsEveryWorkerAndReachesTheCaller) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 400; ++i) {
+    lines.push_back("C:\\p" + std::to_string(i / 20) + "\\c" + std::to_string(i % 20));
+  }
+  const FolderPlan plan = Plan(lines);
+  for (const int jobs : {1, 4}) {
+    for (const bool in_progress : {false, true}) {  // else in a call of the file system
+      SCOPED_TRACE(::testing::Message() << jobs << " workers, in progress: " << in_progress);
+      ThrowingFileSystem throwing;
+      throwing.throw_at = in_progress ? 0 : 50;
+      int progress_calls = 0;
+      int calls_at_throw = throwing.throw_at;
+      const auto progress = [&](size_t, size_t) {
+        if (!in_progress || ++progress_calls < 10) return;
+        calls_at_throw = throwing.calls;
+        throw Thrown{};
+      };
+      const ExecuteOptions options{jobs, {}, progress};
+      EXPECT_THROW(ExecutePlan(plan, throwing, options), Thrown);
+      // The other workers end the folder they are on, and at most one more.
+      EXPECT_LE(throwing.calls, calls_at_throw + 8 * (jobs - 1));
     }
   }
 }

@@ -15,6 +15,18 @@
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
+#ifdef __linux__
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// This program's reads of folders come here, so that a test can fail one with EIO: the
+// read that counts this down to zero.
+static int reads_before_failure = 0;
+extern "C" ssize_t getdents64(int fd, void* buffer, size_t length) noexcept {
+  if (reads_before_failure > 0 && --reads_before_failure == 0) return errno = EIO, -1;
+  return syscall(SYS_getdents64, fd, buffer, length);
+}
+#endif
 
 namespace dirloom {
 namespace {
@@ -145,6 +157,26 @@ TEST_F(FileSystemTest, UnreadableFolderRaisesInsteadOfListingNothing) {
   const Text locked = dir_.MakeFolder("locked");
   chmod(ToUtf8(locked).c_str(), 0);
   EXPECT_THROW(fs_.List(locked + u"/*", 0), Failure);
+}
+#endif
+
+#ifdef __linux__
+// What was read before a failure is handed out, and then the listing says why it ended.
+TEST_F(FileSystemTest, ListingThatFailsHalfWaySaysSo) {
+  for (int i = 0; i < 400; ++i) dir_.Write(std::string(200, 'n') + std::to_string(i), "");
+  reads_before_failure = 2;  // the read after one that gave names
+  auto listing = fs_.List(dir_.Native() + u"/*", 0);
+  size_t names = 0;
+  Text failure;
+  try {
+    while (listing->Next() != nullptr) ++names;
+  } catch (const Failure& error) {
+    failure = error.description();
+  }
+  reads_before_failure = 0;
+  EXPECT_EQ(failure, u"Cannot list the folder \"" + dir_.Native() + u"/\": Input/output error");
+  EXPECT_GT(names, 0u);
+  EXPECT_LT(names, 400u);
 }
 #endif
 

@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/failure.h"
 #include "platform/folder_rules.h"
 #include "platform/pattern.h"
+#include "platform/posix/errno_message.h"
 #include "platform/posix/unique_fd.h"
 
 namespace dirloom {
@@ -83,8 +84,6 @@ std::string_view LastName(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-Text ErrnoText(int error) { return FromUtf8(std::strerror(error)); }
-
 // A folder held by a descriptor that serves only as a place to work from. On Linux it is
 // opened for its path alone, which costs a lookup and no open call (on a network share, a
 // round trip saved per folder).
@@ -113,6 +112,10 @@ std::unique_ptr<HeldFolder> Hold(int folder, const std::string& native) {
   UniqueFd fd(OpenFolderAt(folder, native));
   if (!fd.valid()) return nullptr;
   return std::make_unique<PosixHeldFolder>(std::move(fd));
+}
+
+Failure CannotList(const std::string& folder, int error) {
+  return CannotFailure(u"list the folder", FromUtf8(folder), ErrnoText(error));
 }
 
 class EmptyListing : public DirectoryListing {
@@ -159,28 +162,38 @@ class FolderReader {
 #endif
   }
 
-  // The next entry's name and type (a DT_ value), or false at the end. A read error ends
-  // the folder too: what was read stays read.
+  // The next entry's name and type (a DT_ value), or false at the end and on a read error,
+  // which error() then tells.
   bool Read(std::string_view* name, unsigned char* type) {
 #ifdef __linux__
     if (position_ == filled_) {
       const ssize_t got = getdents64(fd_.get(), buffer_, sizeof buffer_);
-      if (got <= 0) return false;
+      if (got <= 0) {
+        if (got < 0) error_ = errno;
+        return false;
+      }
       filled_ = static_cast<size_t>(got);
       position_ = 0;
     }
     const auto* entry = reinterpret_cast<const struct dirent64*>(buffer_ + position_);
     position_ += entry->d_reclen;
 #else
+    errno = 0;
     const dirent* entry = readdir(dir_);
-    if (entry == nullptr) return false;
+    if (entry == nullptr) {
+      error_ = errno;
+      return false;
+    }
 #endif
     *name = entry->d_name;
     *type = entry->d_type;
     return true;
   }
 
+  int error() const { return error_; }
+
  private:
+  int error_ = 0;
 #ifdef __linux__
   UniqueFd fd_;
   size_t filled_ = 0;
@@ -198,7 +211,8 @@ class FolderReader {
 class FolderListing : public DirectoryListing {
  public:
   // Reads `folder` (ending with "/"); returns 0, or the errno of a folder that cannot be
-  // opened. A read error ends the folder: what was read stays read.
+  // opened. After a read error half-way, what was read is handed out, and then Next()
+  // raises the error.
   int Read(const std::string& folder, const Text& pattern, uint32_t mask) {
     FolderReader reader;
     if (!reader.Open(folder.c_str())) return errno;
@@ -230,13 +244,17 @@ class FolderListing : public DirectoryListing {
       found_.push_back({names_.size(), static_cast<uint32_t>(text.size()), attributes});
       names_ += text;
     }
+    if (reader.error() != 0) failure_ = CannotList(folder, reader.error());
     std::sort(found_.begin(), found_.end(),
               [this](const Found& a, const Found& b) { return NameBefore(View(a), View(b)); });
     return 0;
   }
 
   DirEntry* Next() override {
-    if (next_ == found_.size()) return nullptr;
+    if (next_ == found_.size()) {
+      if (failure_) throw *failure_;
+      return nullptr;
+    }
     const Found& found = found_[next_++];
     entry_.name.assign(View(found));
     entry_.attributes = found.attributes;
@@ -257,6 +275,7 @@ class FolderListing : public DirectoryListing {
   std::vector<Found> found_;
   size_t next_ = 0;
   DirEntry entry_;
+  std::optional<Failure> failure_;  // why the listing ended early, if it did
 };
 
 }  // namespace
@@ -269,9 +288,9 @@ std::optional<FileStat> PosixFileSystem::Stat(const Text& path) {
 
 std::string PosixFileSystem::StatError(const Text& path) {
   if (const char* unnameable = Unnameable(path)) return unnameable;
-  if (path.empty()) return std::strerror(ENOENT);
+  if (path.empty()) return ErrnoMessage(ENOENT);
   struct stat st;
-  return stat(ToUtf8(path).c_str(), &st) == 0 ? std::string() : std::strerror(errno);
+  return stat(ToUtf8(path).c_str(), &st) == 0 ? std::string() : ErrnoMessage(errno);
 }
 
 std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32_t mask) {
@@ -290,9 +309,7 @@ std::unique_ptr<DirectoryListing> PosixFileSystem::List(const Text& path, uint32
   auto listing = std::make_unique<FolderListing>();
   const int error = listing->Read(folder, text_pattern, mask);
   if (error == ENOENT || error == ENOTDIR) return std::make_unique<EmptyListing>();
-  if (error != 0) {
-    throw CannotFailure(u"list the folder", FromUtf8(folder), ErrnoText(error));
-  }
+  if (error != 0) throw CannotList(folder, error);
   return listing;
 }
 
@@ -317,9 +334,9 @@ CreateOutcome PosixFileSystem::CreateIn(const HeldFolder* parent, const Text& na
       return {CreateStatus::kAlreadyExists, kFileInTheWay};
     case ENOENT:
     case ENOTDIR:  // a file stands where a parent folder should be
-      return {CreateStatus::kPathNotFound, std::strerror(error)};
+      return {CreateStatus::kPathNotFound, ErrnoMessage(error)};
     default:
-      return {CreateStatus::kFailed, std::strerror(error)};
+      return {CreateStatus::kFailed, ErrnoMessage(error)};
   }
 }
 
@@ -334,7 +351,7 @@ FolderLook PosixFileSystem::LookIn(const HeldFolder* parent, const Text& name, c
     FolderLook look;
     if (error != ENOENT && error != ENOTDIR) {
       look.kind = FolderLook::Kind::kFailed;
-      look.reason = std::strerror(error);
+      look.reason = ErrnoMessage(error);
     }
     return look;
   };

@@ -5,17 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "platform/failure.h"
 #include "platform/posix/unique_fd.h"
+#include "platform/posix/errno_message.h"
 
 namespace dirloom {
 namespace {
 
 [[noreturn]] void Fail(const Text& path, int error) {
-  throw Failure(u"Cannot write \"" + path + u"\": " + FromUtf8(std::strerror(error)));
+  throw Failure(u"Cannot write \"" + path + u"\": " + ErrnoText(error));
 }
 
 // The new file, hidden beside the target so that it lands on the same file system and the

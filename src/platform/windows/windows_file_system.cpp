@@ -34,16 +34,27 @@ bool MeansNothingThere(DWORD error) {
   }
 }
 
+// The folder part of a listing's path, its separator kept.
+Text FolderOf(const Text& path) {
+  const size_t separator = path.find_last_of(u"\\/");
+  return separator == Text::npos ? Text(u".") : path.substr(0, separator + 1);
+}
+
+Failure CannotList(const Text& path, DWORD error) {
+  return CannotFailure(u"list the folder", FolderOf(path), SystemMessage(error));
+}
+
 class EmptyListing : public DirectoryListing {
  public:
   DirEntry* Next() override { return nullptr; }
 };
 
-// One FindFirstFileExW search; the handle lives exactly as long as the listing.
+// One FindFirstFileExW search; the handle lives exactly as long as the listing. A read
+// error half-way raises Failure once what was listed before it is handed out.
 class FindListing : public DirectoryListing {
  public:
-  FindListing(HANDLE handle, const WIN32_FIND_DATAW& first, uint32_t mask)
-      : handle_(handle), data_(first), mask_(mask) {}
+  FindListing(HANDLE handle, const WIN32_FIND_DATAW& first, uint32_t mask, const Text& path)
+      : handle_(handle), data_(first), mask_(mask), path_(path) {}
   ~FindListing() override { FindClose(handle_); }
   FindListing(const FindListing&) = delete;
   FindListing& operator=(const FindListing&) = delete;
@@ -53,7 +64,9 @@ class FindListing : public DirectoryListing {
       if (pending_) {
         pending_ = false;
       } else if (!FindNextFileW(handle_, &data_)) {
-        done_ = true;  // the end, or a read error half-way: what was listed stays listed
+        const DWORD error = GetLastError();
+        if (error != ERROR_NO_MORE_FILES) throw CannotList(path_, error);
+        done_ = true;
         break;
       }
       if (IsDotEntry(data_.cFileName)) continue;
@@ -71,6 +84,7 @@ class FindListing : public DirectoryListing {
   DirEntry entry_;
   WIN32_FIND_DATAW data_;
   uint32_t mask_;
+  Text path_;
   bool pending_ = true;  // data_ holds the first entry, not yet returned
   bool done_ = false;
 };
@@ -141,11 +155,9 @@ std::unique_ptr<DirectoryListing> WindowsFileSystem::List(const Text& path, uint
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (MeansNothingThere(error)) return std::make_unique<EmptyListing>();
-    const size_t separator = path.find_last_of(u"\\/");
-    const Text folder = separator == Text::npos ? Text(u".") : path.substr(0, separator + 1);
-    throw CannotFailure(u"list the folder", folder, SystemMessage(error));
+    throw CannotList(path, error);
   }
-  return std::make_unique<FindListing>(handle, first, mask);
+  return std::make_unique<FindListing>(handle, first, mask, path);
 }
 
 CreateOutcome WindowsFileSystem::CreateFolder(const Text& path) {
