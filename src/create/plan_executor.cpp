@@ -21,6 +21,10 @@ namespace {
 // of its whole length per level. No folder a system can make needs more: a name and a
 // separator a level fill the 4096 bytes of a POSIX path at 2048 levels.
 constexpr size_t kMaxMissingLevels = 2048;
+// Why a folder is not at its listed place when a folder above it went while it was made.
+constexpr char kMovedMeanwhile[] =
+    "moved or removed by another program while the run made folders in it";
+
 // Folders held open at once; folders past it are named by their paths.
 constexpr size_t kMaxHeld = 256;
 // A folder that takes longer than this is on a slow system (a local disk takes tens of
@@ -172,6 +176,7 @@ class Executor {
     }
     lock.Lock();
     if (error_) std::rethrow_exception(error_);
+    if (!moved_.empty() && !options_.would_create) MakeMovedAgain();
     std::vector<PlanFailure> failures = std::move(failures_);
     const size_t done = done_;
     lock.Unlock();
@@ -264,13 +269,72 @@ class Executor {
       if (calling_thread && options_.progress) {
         const size_t done = done_;
         lock.Unlock();
-        closing.reset();
+        Close(parent, std::move(closing), &buffers);
         options_.progress(done, total_);
         lock.Lock();
       } else if (closing) {
         lock.Unlock();
-        closing.reset();  // closed outside the lock: on some systems closing is a call too
+        Close(parent, std::move(closing), &buffers);
         lock.Lock();
+      }
+    }
+  }
+
+  // Lets go of a parent's hold once its last child is done, outside the lock (on some
+  // systems closing is a call too). Its children were made through the hold, so they are
+  // at their listed places only if the folder still is: another program may have moved it
+  // meanwhile, taking them along.
+  void Close(uint32_t parent, std::shared_ptr<HeldFolder> closing, Buffers* buffers)
+      DIRLOOM_EXCLUDES(mutex_) {
+    if (!closing) return;
+    plan_.PathOf(parent, &buffers->parent_path);
+    const bool still_there = fs_.StillAt(*closing, buffers->parent_path);
+    closing.reset();
+    if (!still_there) {
+      MutexLock lock(mutex_);
+      moved_.push_back(parent);
+    }
+  }
+
+  // Once the workers are done: what was made in a folder that was moved away is made again
+  // at its listed place, by path, in plan order; the folders made in the moved folder stay
+  // there, as nothing is ever removed. What cannot be made is named with why.
+  void MakeMovedAgain() DIRLOOM_REQUIRES(mutex_) {
+    std::sort(moved_.begin(), moved_.end());  // parents before their children
+    std::vector<uint8_t> again(state_.size(), 0);
+    Buffers buffers;
+    for (const uint32_t moved : moved_) {
+      if (again[moved]) continue;  // below a folder made again already
+      std::vector<uint32_t> stack{moved};
+      while (!stack.empty()) {
+        const uint32_t node = stack.back();
+        stack.pop_back();
+        again[node] = 1;
+        if (state_[node] == kFailed) continue;  // named already, with what is below it
+        plan_.PathOf(node, &buffers.path);
+        plan_.NameOf(node, &buffers.name);
+        if (fs_.LookIn(nullptr, buffers.name, buffers.path, false).kind !=
+            FolderLook::Kind::kFolder) {
+          // A root is never made: when it went, nothing below it can be.
+          const CreateOutcome made =
+              plan_.is_root(node)
+                  ? CreateOutcome{CreateStatus::kFailed, plan_.MissingRootReason(node)}
+                  : fs_.CreateIn(nullptr, buffers.name, buffers.path, nullptr);
+          if (made.status != CreateStatus::kCreated &&
+              fs_.LookIn(nullptr, buffers.name, buffers.path, false).kind !=
+                  FolderLook::Kind::kFolder) {
+            std::string reason = std::string(kMovedMeanwhile) + " (" + made.reason + ")";
+            if (plan_.listed(node)) {
+              failures_.push_back({plan_.position(node), buffers.path, reason});
+            }
+            state_[node] = kFailed;
+            FailBelow(node, reason, &buffers, false);
+            continue;
+          }
+        }
+        for (uint32_t child = first_child_[node + 1]; child > first_child_[node]; --child) {
+          stack.push_back(children_[child - 1]);  // the first child on top
+        }
       }
     }
   }
@@ -322,8 +386,8 @@ class Executor {
     return end - begin;
   }
 
-  // Every folder below a failed one fails for its sake.
-  void FailBelow(uint32_t failed, const std::string& reason, Buffers* buffers)
+  // Every folder below a failed one fails for its sake; `count` when they are not yet done.
+  void FailBelow(uint32_t failed, const std::string& reason, Buffers* buffers, bool count = true)
       DIRLOOM_REQUIRES(mutex_) {
     std::vector<uint32_t> stack(children_.begin() + first_child_[failed],
                                 children_.begin() + first_child_[failed + 1]);
@@ -331,7 +395,7 @@ class Executor {
       const uint32_t node = stack.back();
       stack.pop_back();
       state_[node] = kFailed;
-      done_ += !plan_.is_root(node);
+      done_ += count && !plan_.is_root(node);
       if (plan_.listed(node)) {
         plan_.PathOf(node, &buffers->path);
         failures_.push_back({plan_.position(node), buffers->path, reason});
@@ -428,8 +492,7 @@ class Executor {
       FolderLook look = fs_.LookIn(parent, name, path, hold);
       if (look.kind == FolderLook::Kind::kFolder) return Done(kExisting, std::move(look.held));
       // Something is there, but a file is in the way only when a look saw one.
-      if (look.kind == FolderLook::Kind::kFailed &&
-          made.status == CreateStatus::kAlreadyExists) {
+      if (look.kind == FolderLook::Kind::kFailed && made.status == CreateStatus::kAlreadyExists) {
         made = {CreateStatus::kFailed, std::move(look.reason)};
       }
     }
@@ -455,6 +518,7 @@ class Executor {
   size_t done_ DIRLOOM_GUARDED_BY(mutex_) = 0;
   std::unordered_map<uint32_t, Held> held_ DIRLOOM_GUARDED_BY(mutex_);
   std::vector<PlanFailure> failures_ DIRLOOM_GUARDED_BY(mutex_);
+  std::vector<uint32_t> moved_ DIRLOOM_GUARDED_BY(mutex_);  // held folders found moved
   std::vector<std::thread> threads_ DIRLOOM_GUARDED_BY(mutex_);
   // A bit for each of the last folders, set when it was slow.
   uint16_t slow_ DIRLOOM_GUARDED_BY(mutex_) = 0;

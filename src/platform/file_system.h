@@ -131,8 +131,12 @@ class FileSystem {
     if (!stat) return {};
     return {
         stat->attributes & kAttrDirectory ? FolderLook::Kind::kFolder : FolderLook::Kind::kOther,
-        nullptr, {}};
+        nullptr,
+        {}};
   }
+  // Whether `held` is still the folder that `path` names: another program may have moved
+  // or removed it (and made another in its place) while the run made folders in it.
+  virtual bool StillAt(const HeldFolder& /*held*/, const Text& /*path*/) { return true; }
   // With `held`, a folder made may be held too, for the folders to be made in it.
   virtual CreateOutcome CreateIn(const HeldFolder* /*parent*/, const Text& /*name*/,
                                  const Text& path, std::unique_ptr<HeldFolder>* /*held*/) {

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "platform/folder_rules.h"
 #include "support/creation_fixture.h"
@@ -152,6 +159,74 @@ TEST_F(PlanExecutorTest, WhatThrowsStopsEveryWorkerAndReachesTheCaller) {
     }
   }
 }
+
+#ifndef _WIN32
+// Another program moves or replaces a folder while the run makes folders in it through a
+// hold: every listed folder is at its listed place at the end all the same.
+TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 480; ++i) {
+    lines.push_back("C:\\p" + std::to_string(i / 120) + "\\c" + std::to_string(i / 3 % 40) + "\\d" +
+                    std::to_string(i % 3));
+  }
+  const FolderPlan plan = Plan(lines);
+  const std::pair<const char*, std::function<void(const fs::path&)>> moves[] = {
+      {"renamed", [](const fs::path& p0) { fs::rename(p0, p0.string() + ".moved"); }},
+      {"moved elsewhere",
+       [](const fs::path& p0) { fs::rename(p0, p0.parent_path() / "c1" / "elsewhere"); }},
+      {"removed and made again",
+       [](const fs::path& p0) {
+         fs::rename(p0, p0.string() + ".gone");
+         fs::create_directory(p0);
+       }},
+  };
+  for (const auto& [what, move] : moves) {
+    for (const int jobs : {1, 4}) {
+      SCOPED_TRACE(::testing::Message() << what << ", " << jobs << " workers");
+      fs::remove_all(drive_.path());
+      fs::create_directories(drive_ / "c1");
+      bool moved = false;
+      const auto progress = [&](size_t done, size_t) {
+        if (done >= 60 && !std::exchange(moved, true)) move(drive_ / "p0");
+      };
+      EXPECT_TRUE(ExecutePlan(plan, native_, {jobs, {}, progress}).empty());
+      EXPECT_TRUE(moved);
+      for (std::string line : lines) {
+        std::replace(line.begin(), line.end(), '\\', '/');
+        EXPECT_TRUE(IsFolder(drive_ / line.substr(3))) << line;
+      }
+    }
+  }
+}
+
+// Out of descriptors, the run holds fewer folders and goes on by path: nothing fails, and
+// nothing reads as a file in the way.
+TEST_F(PlanExecutorTest, NoDescriptorToBeHadIsNoFailure) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 300; ++i) {
+    lines.push_back("C:\\p" + std::to_string(i / 30) + "\\c" + std::to_string(i % 30) + "\\d");
+  }
+  const FolderPlan plan = Plan(lines);
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  for (const bool existing : {false, true}) {
+    for (const int jobs : {1, 4}) {
+      SCOPED_TRACE(::testing::Message() << "existing: " << existing << ", " << jobs << " workers");
+      if (!existing) fs::remove_all(drive_ / "p0"), fs::remove_all(drive_ / "p1");
+      // The descriptors open now and a few more: most holds cannot be had.
+      int open = 0;
+      for (int fd = 0; fd < 1024; ++fd) open += fcntl(fd, F_GETFD) != -1;
+      struct rlimit low = saved;
+      low.rlim_cur = static_cast<rlim_t>(open + 2);
+      ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+      const std::vector<PlanFailure> failures = ExecutePlan(plan, native_, {jobs, {}, {}});
+      setrlimit(RLIMIT_NOFILE, &saved);
+      EXPECT_TRUE(failures.empty()) << ToUtf8(failures[0].path) << ": " << failures[0].reason;
+      EXPECT_TRUE(IsFolder(drive_ / "p9/c29/d"));
+    }
+  }
+}
+#endif
 
 // Only the folders a line names, and their parents, are ever made: "." and ".." are
 // resolved by the text before anything is looked at, and a closing separator names the
