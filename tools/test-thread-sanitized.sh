@@ -8,7 +8,7 @@ build=build-tsan
 sanitizer_build "$build" RelWithDebInfo DIRLOOM_THREAD_SANITIZE --target dirloom_core_tests
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-tests='ConcurrentRunTest.*:PlanExecutorTest.*:CreationRunTest.*:FaultInjectionTest.*:CliTest.*'
+tests='ConcurrentRunTest.*:PlanExecutorTest.*:CreationRunTest.*:FaultInjectionTest.*:CliTest.*:LimitsTest.*:NothingLostTest.*:DryRunPropertyTest.*'
 "$build/bin/dirloom_core_tests" --gtest_brief=1 --gtest_filter="$tests"
 # The same summary line as the other stages, for tools/test.sh's count.
 count=$("$build/bin/dirloom_core_tests" --gtest_list_tests --gtest_filter="$tests" | grep -c '^  ')
