@@ -7,12 +7,13 @@
 // - a fault names a line of the list and gives no text;
 // - a plain list comes back as it is;
 // - an outline without patterns whose root is a full path gives one path for the root and
-//   one for each line below it that names a folder, each starting with the root's path.
+//   one for each line below it that names a folder; one whose root is not is no list.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "create/list_shape.h"
 #include "create/outline_line.h"
@@ -35,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Text text =
       dirloom::DecodeListBytes(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   const dirloom::ShapedList shaped = dirloom::ShapeList(text, shape, kLimit);
-  const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')) + 1;
+  const TextView body = TextView(text).substr(!text.empty() && text[0] == 0xFEFF ? 1 : 0);
+  const std::vector<TextView> lines = dirloom::SplitListLines(body);
   if (!shaped.error.empty()) {
-    FUZZ_CHECK(shaped.error_line >= 1 && shaped.error_line <= lines);
+    FUZZ_CHECK(shaped.error_line >= 1 && shaped.error_line <= lines.size());
     FUZZ_CHECK(shaped.text.empty());
     return 0;
   }
@@ -45,20 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (shape.plain()) FUZZ_CHECK(shaped.text == text);
   const size_t written =
       static_cast<size_t>(std::count(shaped.text.begin(), shaped.text.end(), u'\n'));
-  if (shape.expand) FUZZ_CHECK(written <= kLimit + lines);
+  if (shape.expand) FUZZ_CHECK(written <= kLimit + lines.size());
   if (shape.expand || !shape.outline || text.empty()) return 0;
 
-  Text plain(text);
-  plain.erase(std::remove(plain.begin(), plain.end(), u'\r'), plain.end());
-  if (plain[0] == 0xFEFF) plain.erase(0, 1);
-  const TextView root = TextView(plain).substr(0, plain.find(u'\n'));
-  if (!dirloom::FirstLinePasses(root)) return 0;
-  size_t named = 1;
-  for (size_t start = root.size() + 1; start <= plain.size();) {
-    const size_t end = std::min(plain.find(u'\n', start), plain.size());
-    named += !dirloom::ReadOutlineLine(TextView(plain).substr(start, end - start)).name.empty();
-    start = end + 1;
+  // A root that is no full path makes no list at all.
+  FUZZ_CHECK(shaped.not_a_list == !dirloom::ListFirstLinePasses(lines[0]));
+  if (shaped.not_a_list) {
+    FUZZ_CHECK(shaped.text.empty());
+    return 0;
   }
+  // The tree program's closing count after a blank line names no folder.
+  size_t end = lines.size();
+  while (end > 0 && dirloom::IsBlankLine(lines[end - 1])) --end;
+  if (end >= 3 && dirloom::IsTreeReport(lines[end - 1]) && dirloom::IsBlankLine(lines[end - 2])) {
+    --end;
+  } else {
+    end = lines.size();
+  }
+  size_t named = 1;
+  for (size_t i = 1; i < end; ++i) named += !dirloom::ReadOutlineLine(lines[i]).name.empty();
   FUZZ_CHECK(written == named);
   return 0;
 }
