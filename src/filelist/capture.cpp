@@ -29,7 +29,7 @@ std::string CellProblem(TextView name) {
   if (name[0] == u' ') return "begins with a space, which a table trims from its cells";
   if (name[0] == u'=') return "begins with \"=\", which a table's cell holds for a formula";
   if (!OutlineNameFault(name, NameSource::kTableCell).empty()) {
-    return "is a drive's, which a table's cell cannot name";
+    return "looks like a drive, which a table's cell cannot name";
   }
   return {};
 }

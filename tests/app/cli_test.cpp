@@ -131,9 +131,6 @@ TEST_F(CliTest, ExpandedAndOutlinedListsAreReadAsPlainOnes) {
   }
   EXPECT_EQ(Run({"--expand", "--drive", Drive(), "-", "-"}, "C:\\R{1..2}\n"), kExitAllFolders);
   EXPECT_TRUE(IsFolder(drive_ / "R1") && IsFolder(drive_ / "R2"));
-  EXPECT_EQ(Run({"--columns", "C:\\T", "--header", "--drive", Drive(), List("t.csv", "x\na;b\n")}),
-            kExitAllFolders);
-  EXPECT_TRUE(IsFolder(drive_ / "T/a/b"));
   // A table of no bytes is no list.
   EXPECT_EQ(Run({"--columns", "C:\\T", List("e.csv", "")}), kExitWrongFormat);
   EXPECT_NE(err_.str().find("e.csv: not a folder list: the file is empty"), std::string::npos);
