@@ -36,10 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool utf16 = !bytes.empty() && (bytes[0] == '\xFE' || bytes[0] == '\xFF');
   const dirloom::ShapedList shaped =
       dirloom::ShapeList(text, dirloom::ListShape{false, false, table}, kLimit, utf16);
-  const auto count = [&](char16_t c) {
-    return static_cast<size_t>(std::count(text.begin(), text.end(), c));
-  };
-  const size_t lines = std::max(count(u'\n'), count(u'\r')) + 1;
+  size_t lines = 1;  // as the reading pass counts them: CR LF is one line end
+  for (size_t i = 0; i < text.size(); ++i) {
+    lines +=
+        text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'));
+  }
   if (!shaped.error.empty()) {
     FUZZ_CHECK(shaped.error_line >= 1 && shaped.error_line <= lines);
     FUZZ_CHECK(shaped.error.rfind("row ", 0) == 0);
