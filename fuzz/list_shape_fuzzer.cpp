@@ -32,7 +32,7 @@ constexpr uint64_t kLimit = 1000;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const dirloom::ListShape shape{(data[0] & 1) != 0, (data[0] & 2) != 0};
+  const dirloom::ListShape shape{(data[0] & 1) != 0, (data[0] & 2) != 0, {}};
   const Text text =
       dirloom::DecodeListBytes(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   const dirloom::ShapedList shaped = dirloom::ShapeList(text, shape, kLimit);

@@ -52,13 +52,8 @@ void CheckDecoded(std::string_view bytes, const Text& text) {
   if (ascii) FUZZ_CHECK(text == Text(bytes.begin(), bytes.end()));
 }
 
-Text FirstLineOf(TextView text) {
-  Text line;
-  for (const char16_t c : text.substr(0, text.find(u'\n'))) {
-    if (c != u'\r') line.push_back(c);
-  }
-  return line;
-}
+// A line ends at a line feed or a carriage return, which no line holds.
+Text FirstLineOf(TextView text) { return Text(text.substr(0, text.find_first_of(u"\r\n"))); }
 
 void CheckCleaned(TextView collected, const Text& clean) {
   FUZZ_CHECK(clean.size() <= collected.size());

@@ -14,14 +14,15 @@ jobs="${DIRLOOM_JOBS:-2}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   --no-warn-unused-cli -DCMAKE_CXX_COMPILER=clang++ -DDIRLOOM_FUZZ=ON -DDIRLOOM_BUILD_TESTS=OFF \
   -DDIRLOOM_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target fuzz_read_list fuzz_list_path fuzz_pattern fuzz_list_shape
+cmake --build "$build" -j "$jobs" --target fuzz_read_list fuzz_list_path fuzz_pattern fuzz_list_shape \
+  fuzz_table
 
 # Findings and new inputs go into the build folder; the seed corpus stays as committed.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 failed=()
 summary=()
-for target in read_list list_path pattern list_shape; do
+for target in read_list list_path pattern list_shape table; do
   work="$build/fuzz-work/$target"
   mkdir -p "$work/corpus" "$work/findings"
   log="$work/log.txt"

@@ -46,9 +46,11 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
     Text text = std::move(file.text);
     Text first_line;
     FirstLine first = FirstLine::kPasses;
-    if (!context.shape.plain()) {
+    if (context.shape.table && file.empty) {
+      first = FirstLine::kFails;  // a table of no bytes is no list, as a file of no lines
+    } else if (!context.shape.plain()) {
       // Written out one path a line, so that from here on it is read as any list is.
-      ShapedList shaped = ShapeList(std::move(text), context.shape);
+      ShapedList shaped = ShapeList(std::move(text), context.shape, kMaxListFolders, file.utf16);
       if (!shaped.error.empty()) {
         result.list_fault = ListFault{entry, shaped.error_line, std::move(shaped.error)};
         result.error_reports = steps.reports();

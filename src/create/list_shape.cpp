@@ -8,6 +8,8 @@
 #include "create/list_path.h"
 #include "create/outline_line.h"
 #include "create/reading_pass.h"
+#include "create/table_reader.h"
+#include "platform/name_rules.h"
 
 namespace dirloom {
 namespace {
@@ -318,9 +320,109 @@ ShapedList ShapeOutline(const std::vector<TextView>& lines, bool expand, uint64_
   return result;
 }
 
+// The folder `cell` names, as the creation run will clean it: without the characters it
+// removes and the spaces around.
+Text CellName(TextView cell) {
+  Text name;
+  for (const char16_t c : cell) {
+    if (!IsRemovedCharacter(c)) name.push_back(c);
+  }
+  const size_t first = name.find_first_not_of(u' ');
+  if (first == Text::npos) return Text();
+  name.resize(name.find_last_not_of(u' ') + 1);
+  return name.substr(first);
+}
+
+// Why the cell on `column` (from 0) of the row `reader` read last names no folder; empty
+// when it names `name`.
+std::string CellFault(const TableReader& reader, size_t column, TextView cell, TextView name) {
+  if (reader.Broken(column)) {
+    return "the cell holds a line break, which no folder name may hold";
+  }
+  if (cell.front() == u'=') {
+    return "the cell " + QuotedUtf8(cell) +
+           " is a formula: save the sheet with the values of its cells";
+  }
+  if (name.empty()) {
+    return "the cell holds nothing but characters that are removed from paths (? < > ' \")";
+  }
+  return OutlineNameFault(name, NameSource::kTableCell);
+}
+
+ShapedList ShapeTable(TextView text, const TableShape& table, uint64_t limit, bool utf16) {
+  ShapedList result;
+  if (!ListFirstLinePasses(table.root)) {
+    result.not_a_list = true;
+    result.first_line = table.root;
+    return result;
+  }
+  Text root = CellName(table.root);  // as the run will clean it, its separators as written
+  result.text = root + u'\n';
+  if (!IsSeparator(root.back())) root.push_back(u'\\');
+  TableReader reader(text,
+                     table.separator != 0 ? table.separator : GuessCellSeparator(text, utf16));
+  std::vector<Text> cells;
+  std::vector<Text> above;  // the folders of the last row that named any
+  std::vector<Text> names;
+  uint64_t paths = 1;
+  const auto fault = [&](size_t column, const std::string& why) {
+    return Fault(reader.line(), "row " + std::to_string(reader.row()) + ", column " +
+                                    std::to_string(column) + ": " + why);
+  };
+  while (reader.Next(&cells)) {
+    if (table.header && reader.row() == 1) continue;
+    const size_t width = table.columns.empty() ? cells.size() : table.columns.size();
+    // The column, from 0, of the row's k-th cell taken; the cell, trimmed.
+    const auto column_of = [&](size_t k) {
+      return table.columns.empty() ? k : table.columns[k] - 1;
+    };
+    const auto cell_of = [&](size_t k) {
+      const size_t column = column_of(k);
+      TextView cell = column < cells.size() ? TextView(cells[column]) : TextView();
+      while (!cell.empty() && cell.front() == u' ') cell.remove_prefix(1);
+      while (!cell.empty() && cell.back() == u' ') cell.remove_suffix(1);
+      return cell;
+    };
+    size_t first = 0;  // the first cell that is not empty
+    while (first < width && cell_of(first).empty()) ++first;
+    if (first == width) continue;  // an empty row
+    if (first > above.size()) {
+      return fault(column_of(above.size()) + 1,
+                   "the cell is empty, and there is no folder above it for it to repeat");
+    }
+    names.assign(above.begin(), above.begin() + static_cast<std::ptrdiff_t>(first));
+    for (size_t k = first; k < width; ++k) {
+      const TextView cell = cell_of(k);
+      if (cell.empty()) break;  // the path ends here
+      Text name = CellName(cell);
+      const std::string why = CellFault(reader, column_of(k), cell, name);
+      if (!why.empty()) return fault(column_of(k) + 1, why);
+      names.push_back(std::move(name));
+    }
+    if (++paths > limit) {
+      return fault(column_of(first) + 1, "with it the table names more than the " + Grouped(limit) +
+                                             " folders one list may make");
+    }
+    result.text.append(root);
+    for (size_t k = 0; k < names.size(); ++k) {
+      if (k > 0) result.text.push_back(u'\\');
+      result.text.append(names[k]);
+    }
+    result.text.push_back(u'\n');
+    if (result.text.size() > kMaxListUnits) {
+      return fault(column_of(first) + 1,
+                   "with it the list's paths, written out, are longer than the " +
+                       Grouped(kMaxListUnits) + " characters one list may hold");
+    }
+    above.swap(names);
+  }
+  if (!reader.fault().empty()) return fault(reader.fault_column(), reader.fault());
+  return result;
+}
+
 }  // namespace
 
-ShapedList ShapeList(Text text, ListShape shape, uint64_t limit) {
+ShapedList ShapeList(Text text, const ListShape& shape, uint64_t limit, bool utf16) {
   if (shape.plain() || text.empty()) {
     ShapedList as_is;
     as_is.text = std::move(text);
@@ -329,6 +431,8 @@ ShapedList ShapeList(Text text, ListShape shape, uint64_t limit) {
   // Read as the reading pass reads a list: a leading byte-order mark is no part of the
   // first line.
   const bool mark = text[0] == kByteOrderMark;
+  if (shape.table)
+    return ShapeTable(TextView(text).substr(mark ? 1 : 0), *shape.table, limit, utf16);
   const std::vector<TextView> lines = SplitListLines(TextView(text).substr(mark ? 1 : 0));
   ShapedList result =
       shape.outline ? ShapeOutline(lines, shape.expand, limit) : ShapeExpanded(lines, limit);

@@ -163,20 +163,22 @@ OutlineLine ReadOutlineLine(TextView line) {
   return result;
 }
 
-std::string OutlineNameFault(TextView name) {
+std::string OutlineNameFault(TextView name, NameSource source) {
+  const bool cell = source == NameSource::kTableCell;
   if (name == u"." || name == u"..") {
-    return QuotedUtf8(name).append(" names no new folder below the line above");
+    return QuotedUtf8(name).append(cell ? " names no new folder"
+                                        : " names no new folder below the line above");
   }
+  const char* const one_folder =
+      cell ? ", but a cell of a table names one folder"
+           : ", but below its first line an outline names one folder a line";
   const bool drive = name.size() >= 2 && name[1] == u':' && !IsDigit(name[0]);
   if ((!name.empty() && IsSeparator(name[0])) ||
       (drive && (name.size() == 2 || IsSeparator(name[2])))) {
-    return QuotedUtf8(name).append(
-        " is a full path, but below its first line an outline names one folder a line");
+    return QuotedUtf8(name).append(" is a full path").append(one_folder);
   }
   if (name.find_first_of(u"\\/") != TextView::npos) {
-    return QuotedUtf8(name).append(
-        " holds a separator (\\ or /), but below its first line an outline names one folder a "
-        "line");
+    return QuotedUtf8(name).append(" holds a separator (\\ or /)").append(one_folder);
   }
   return {};
 }

@@ -28,9 +28,13 @@ struct OutlineLine {
 
 OutlineLine ReadOutlineLine(TextView line);
 
-// Why `name` from an outline's line names no one folder below its parent: it is a full
-// path or holds a separator, or it is "." or "..". Empty when it is one folder's name.
-std::string OutlineNameFault(TextView name);
+// Where a name that must be one folder's comes from, as its faults say.
+enum class NameSource { kOutlineLine, kTableCell };
+
+// Why `name` from an outline's line or a table's cell names no one folder below its parent:
+// it is a full path or holds a separator, or it is "." or "..". Empty when it is one
+// folder's name.
+std::string OutlineNameFault(TextView name, NameSource source = NameSource::kOutlineLine);
 
 // Whether a line of an outline holding `name` alone, unindented, names a folder of exactly
 // that name: a name that begins with blanks, a bullet, a heading's marks or a drawing, ends

@@ -303,35 +303,48 @@ class Executor {
     std::sort(moved_.begin(), moved_.end());  // parents before their children
     std::vector<uint8_t> again(state_.size(), 0);
     Buffers buffers;
+    // Whether the folder is at its listed place now, made there by path if it was not.
+    // A root is never made: when it went, nothing below it can be.
+    const auto make_again = [&](uint32_t node) DIRLOOM_REQUIRES(mutex_) {
+      plan_.PathOf(node, &buffers.path);
+      plan_.NameOf(node, &buffers.name);
+      if (fs_.LookIn(nullptr, buffers.name, buffers.path, false).kind ==
+          FolderLook::Kind::kFolder) {
+        return true;
+      }
+      const CreateOutcome made =
+          plan_.is_root(node) ? CreateOutcome{CreateStatus::kFailed, plan_.MissingRootReason(node)}
+                              : fs_.CreateIn(nullptr, buffers.name, buffers.path, nullptr);
+      if (made.status == CreateStatus::kCreated ||
+          fs_.LookIn(nullptr, buffers.name, buffers.path, false).kind ==
+              FolderLook::Kind::kFolder) {
+        return true;
+      }
+      std::string reason = std::string(kMovedMeanwhile) + " (" + made.reason + ")";
+      if (plan_.listed(node)) failures_.push_back({plan_.position(node), buffers.path, reason});
+      state_[node] = kFailed;
+      FailBelow(node, reason, &buffers, false);
+      return false;
+    };
     for (const uint32_t moved : moved_) {
-      if (again[moved]) continue;  // below a folder made again already
+      if (again[moved] || state_[moved] == kFailed) continue;  // made again, or named already
+      // The folders above it may have gone with it: they come first, from the top.
+      std::vector<uint32_t> above;
+      for (uint32_t up = plan_.parent(moved); up != FolderPlan::kTop; up = plan_.parent(up)) {
+        above.push_back(up);
+      }
+      bool placed = true;
+      for (auto up = above.rbegin(); placed && up != above.rend(); ++up) {
+        placed = state_[*up] != kFailed && make_again(*up);
+      }
+      if (!placed) continue;
       std::vector<uint32_t> stack{moved};
       while (!stack.empty()) {
         const uint32_t node = stack.back();
         stack.pop_back();
         again[node] = 1;
-        if (state_[node] == kFailed) continue;  // named already, with what is below it
-        plan_.PathOf(node, &buffers.path);
-        plan_.NameOf(node, &buffers.name);
-        if (fs_.LookIn(nullptr, buffers.name, buffers.path, false).kind !=
-            FolderLook::Kind::kFolder) {
-          // A root is never made: when it went, nothing below it can be.
-          const CreateOutcome made =
-              plan_.is_root(node)
-                  ? CreateOutcome{CreateStatus::kFailed, plan_.MissingRootReason(node)}
-                  : fs_.CreateIn(nullptr, buffers.name, buffers.path, nullptr);
-          if (made.status != CreateStatus::kCreated &&
-              fs_.LookIn(nullptr, buffers.name, buffers.path, false).kind !=
-                  FolderLook::Kind::kFolder) {
-            std::string reason = std::string(kMovedMeanwhile) + " (" + made.reason + ")";
-            if (plan_.listed(node)) {
-              failures_.push_back({plan_.position(node), buffers.path, reason});
-            }
-            state_[node] = kFailed;
-            FailBelow(node, reason, &buffers, false);
-            continue;
-          }
-        }
+        // A folder that failed is named already, with what is below it.
+        if (state_[node] == kFailed || !make_again(node)) continue;
         for (uint32_t child = first_child_[node + 1]; child > first_child_[node]; --child) {
           stack.push_back(children_[child - 1]);  // the first child on top
         }

@@ -46,7 +46,8 @@ ListFileText DecodeListFile(std::string_view bytes) {
   }
   file.text = DecodeListBytes(bytes);
   const auto first = static_cast<unsigned char>(bytes[0]);
-  if (first == 0xFE || first == 0xFF) return file;  // UTF-16
+  file.utf16 = first == 0xFE || first == 0xFF;
+  if (file.utf16) return file;
   const size_t stray = FirstInvalidUtf8(bytes);
   if (stray == std::string_view::npos) return file;
   // Counted as the run splits lines: a line feed, or a carriage return not before one.

@@ -19,6 +19,7 @@ Text DecodeListBytes(std::string_view bytes);
 struct ListFileText {
   Text text;                 // as ReadTextFile gives it
   bool empty = false;        // the file has no bytes: `text` is "empty file"
+  bool utf16 = false;        // the file is UTF-16
   size_t not_utf8_line = 0;  // from 1: the first line whose bytes are not UTF-8, when the
                              // file holds such bytes and so was read in the 8-bit code page
 };

@@ -1,5 +1,7 @@
 #include "filelist/capture.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "create/list_path.h"
@@ -20,6 +22,45 @@ Text Folded(TextView name) {
   Text folded(name);
   for (char16_t& c : folded) c = FoldCase(c);
   return folded;
+}
+
+// Why a table's cell cannot carry `name` as it is; empty when it can.
+std::string CellProblem(TextView name) {
+  if (name[0] == u' ') return "begins with a space, which a table trims from its cells";
+  if (name[0] == u'=') return "begins with \"=\", which a table's cell holds for a formula";
+  if (!OutlineNameFault(name, NameSource::kTableCell).empty()) {
+    return "looks like a drive, which a table's cell cannot name";
+  }
+  return {};
+}
+
+// Each of the captured `paths` with its depth below the root, depth first, and whether it
+// holds no folder. The paths come level by level, each folder after its parent.
+void VisitDepthFirst(const std::vector<Text>& paths, const ListRoot& root,
+                     const std::function<void(TextView name, size_t depth, bool leaf)>& visit) {
+  const size_t below = root.text.size() + (IsSeparator(root.text.back()) ? 0 : 1);
+  std::unordered_map<TextView, size_t> index_of;
+  std::vector<std::vector<size_t>> children(paths.size());
+  for (size_t i = 1; i < paths.size(); ++i) {
+    const TextView path(paths[i]);
+    const size_t last = path.find_last_of(u"\\/");
+    const auto parent = last < below ? index_of.end() : index_of.find(path.substr(0, last));
+    children[parent == index_of.end() ? 0 : parent->second].push_back(i);
+    index_of.emplace(path, i);
+  }
+  std::vector<std::pair<size_t, size_t>> stack;  // a folder and the next of its children
+  stack.emplace_back(0, 0);
+  while (!stack.empty()) {
+    auto& [folder, next] = stack.back();
+    if (next == children[folder].size()) {
+      stack.pop_back();
+      continue;
+    }
+    const size_t child = children[folder][next++];
+    const TextView path(paths[child]);
+    visit(path.substr(path.find_last_of(u"\\/") + 1), stack.size(), children[child].empty());
+    stack.emplace_back(child, 0);
+  }
 }
 
 }  // namespace
@@ -89,7 +130,7 @@ ListRoot MakeListRoot(TextView root) {
 }
 
 CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListRoot& root,
-                         bool hidden, bool outline) {
+                         bool hidden, ListLayout layout) {
   CapturedList result;
   const Text start =
       !folder.empty() && IsSeparator(folder.back()) ? folder : folder + kNativeSeparator;
@@ -102,11 +143,12 @@ CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListR
   if (hidden) rule.mask |= kListHidden | kListSystem;
   rule.enter = [&](const Text& parent, const Text& name) {
     std::string problem = NameProblem(name, root.form);
-    if (problem.empty() && outline && !OutlineCarriesName(name)) {
+    if (problem.empty() && layout == ListLayout::kOutline && !OutlineCarriesName(name)) {
       problem =
           "begins or ends with what an outline reads as indentation, a bullet, a tree drawing "
           "or a drive";
     }
+    if (problem.empty() && layout == ListLayout::kTable) problem = CellProblem(name);
     if (problem.empty() && name.find(kReplacementCharacter) != Text::npos) {
       // A name in another encoding than UTF-8 comes back with U+FFFD in it, and that text
       // names no folder at all.
@@ -151,34 +193,53 @@ CapturedList CaptureTree(FileSystem& fs, Ui& ui, const Text& folder, const ListR
 }
 
 std::vector<Text> OutlineOfCapture(const std::vector<Text>& paths, const ListRoot& root) {
-  // The paths come level by level, each folder after its parent: gather each folder's
-  // children, then write the tree depth first.
-  const size_t below = root.text.size() + (IsSeparator(root.text.back()) ? 0 : 1);
-  std::unordered_map<TextView, size_t> index_of;
-  std::vector<std::vector<size_t>> children(paths.size());
-  for (size_t i = 1; i < paths.size(); ++i) {
-    const TextView path(paths[i]);
-    const size_t last = path.find_last_of(u"\\/");
-    const auto parent = last < below ? index_of.end() : index_of.find(path.substr(0, last));
-    children[parent == index_of.end() ? 0 : parent->second].push_back(i);
-    index_of.emplace(path, i);
-  }
   std::vector<Text> lines{root.text};
-  std::vector<std::pair<size_t, size_t>> stack;  // a folder and the next of its children
-  stack.emplace_back(0, 0);
-  while (!stack.empty()) {
-    auto& [folder, next] = stack.back();
-    if (next == children[folder].size()) {
-      stack.pop_back();
-      continue;
-    }
-    const size_t child = children[folder][next++];
-    const TextView path(paths[child]);
-    lines.push_back(Text(2 * stack.size(), u' ') +
-                    Text(path.substr(path.find_last_of(u"\\/") + 1)));
-    stack.emplace_back(child, 0);
-  }
+  VisitDepthFirst(paths, root, [&](TextView name, size_t depth, bool) {
+    lines.push_back(Text(2 * depth, u' ').append(name));
+  });
   return lines;
+}
+
+std::vector<std::vector<Text>> TableOfCapture(const std::vector<Text>& paths,
+                                              const ListRoot& root) {
+  std::vector<std::vector<Text>> rows;
+  std::vector<Text> names;
+  size_t width = 0;
+  VisitDepthFirst(paths, root, [&](TextView name, size_t depth, bool leaf) {
+    names.resize(depth - 1);
+    names.emplace_back(name);
+    if (!leaf) return;
+    rows.push_back(names);
+    width = std::max(width, names.size());
+  });
+  for (std::vector<Text>& row : rows) row.resize(width);
+  return rows;
+}
+
+std::string EncodeTable(const std::vector<std::vector<Text>>& rows, char16_t separator,
+                        bool utf16) {
+  std::vector<Text> lines;
+  lines.reserve(rows.size());
+  for (const std::vector<Text>& row : rows) {
+    Text& line = lines.emplace_back();
+    for (size_t k = 0; k < row.size(); ++k) {
+      if (k > 0) line.push_back(separator);
+      // Quoted when it holds any separator a reader might take, so that none is guessed
+      // from a name.
+      if (row[k].find_first_of(u",;\t\"\r\n") == Text::npos) {
+        line.append(row[k]);
+        continue;
+      }
+      line.push_back(u'"');
+      for (const char16_t c : row[k]) {
+        if (c == u'"') line.push_back(u'"');
+        line.push_back(c);
+      }
+      line.push_back(u'"');
+    }
+  }
+  std::string bytes = EncodeList(lines, PathForm::kWindows, utf16);
+  return utf16 ? bytes : "\xEF\xBB\xBF" + bytes;
 }
 
 std::string EncodeList(const std::vector<Text>& paths, PathForm form, bool utf16) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/cli/cli.h"
+#include "filelist/capture.h"
 #include "platform/native_file_system.h"
 #include "platform/native_path.h"
 #include "support/temp_dir.h"
@@ -29,12 +30,12 @@ constexpr size_t kCarried = 10;
 const Name kNames[] = {
     {"Grade 7", {1, 1}}, {"Café", {1, 1}}, {"GROSSE Straße", {1, 1}}, {"MiXeD", {1, 1}},
     {" lead", {1, 1}}, {"a.b", {1, 1}}, {"年度", {1, 1}}, {"100% (v2) [x]", {1, 1}},
-    {"a&b,c;d=e+f~", {1, 1}}, {"com10", {1, 1}}, {"it's", {0, 0}},
+    {"a&b,c;d=e+f~", {1, 1}}, {"com10", {1, 1}}, {"it's", {0, 0}}, {"=sum", {1, 1}},
 #ifndef _WIN32
     {"trail ", {0, 0}}, {"what?", {0, 0}}, {"<x>", {0, 0}}, {"say \"hi\"", {0, 0}},
     {"back\\slash", {0, 0}}, {"line\nfeed", {0, 0}, "line\\x0Afeed"},
     {"cr\rx", {0, 0}, "cr\\x0Dx"}, {"bad\xFF", {0, 0}, "bad\uFFFD"}, {"dot.", {1, 0}},
-    {"a:b", {1, 0}}, {"st*r", {1, 0}}, {"p|pe", {1, 0}}, {"tab\tx", {1, 0}, "tab\\x09x"},
+    {"a:b", {1, 0}}, {"st*r", {1, 0}}, {"p|pe", {1, 0}}, {"tab\tx", {1, 0}, "tab\\x09x"}, {"x\ty;z,", {1, 0}, "x\\x09y;z,"},
     {"nul", {1, 0}}, {"Com1.txt", {1, 0}}, {"LPT\u00B9", {1, 0}}, {"con .tar.gz", {1, 0}},
     {"|-- x", {1, 0}}, {"C:", {1, 0}},
 #endif
@@ -44,19 +45,22 @@ const Name kNames[] = {
 // Names that an outline reads otherwise: as indentation, a bullet, a drawing, a drive.
 const std::set<std::string> kNotInOutlines = {" lead", "|-- x", "C:", "- item",
                                               "\u2514\u2500\u2500 x"};
+// Names that a table's cell reads otherwise: trimmed, as a formula, a drive.
+const std::set<std::string> kNotInTables = {" lead", "=sum", "C:"};
+constexpr int kForms = 6;
 
 struct Folder {
   std::string path;   // below the captured folder, with "/"
   std::string shown;  // its full path as messages show it
-  // In lists of POSIX paths, of Windows paths, and in outlines of each.
-  bool carried[4];  // this folder and all above it
-  bool refused[4];  // this folder is the one refused
+  // In lists of POSIX paths, of Windows paths, in outlines and in tables of each.
+  bool carried[kForms];  // this folder and all above it
+  bool refused[kForms];  // this folder is the one refused
 };
 
 // A random tree under `dir`/src: a deep chain of carried names, then folders below random ones.
 std::vector<Folder> MakeTree(const TempDir& dir, unsigned seed) {
   std::mt19937 random(seed);
-  std::vector<Folder> tree{{"", ToUtf8(dir.Native("src")), {1, 1, 1, 1}, {}}};
+  std::vector<Folder> tree{{"", ToUtf8(dir.Native("src")), {1, 1, 1, 1, 1, 1}, {}}};
   for (int i = 0; i < 70; ++i) {
     const Folder parent = i < 12 ? tree.back() : tree[random() % tree.size()];
     const Name& name = kNames[random() % (i < 12 ? kCarried : std::size(kNames))];
@@ -66,8 +70,9 @@ std::vector<Folder> MakeTree(const TempDir& dir, unsigned seed) {
                   {},
                   {}};
     if (fs::exists(dir / ("src/" + folder.path))) continue;
-    for (int form = 0; form < 4; ++form) {
-      const bool carried = name.carried[form % 2] && (form < 2 || !kNotInOutlines.count(name.utf8));
+    for (int form = 0; form < kForms; ++form) {
+      const std::set<std::string>& not_in = form < 4 ? kNotInOutlines : kNotInTables;
+      const bool carried = name.carried[form % 2] && (form < 2 || !not_in.count(name.utf8));
       folder.carried[form] = parent.carried[form] && carried;
       folder.refused[form] = parent.carried[form] && !carried;
     }
@@ -99,9 +104,9 @@ TEST(CaptureCliTest, ATreeCapturedAndCreatedElsewhereComesBackSaveWhatIsNamed) {
     const std::vector<Folder> tree = MakeTree(dir, seed);
     const std::string list = ToUtf8(dir.Native("list.txt"));
 #ifdef _WIN32
-    for (const int form : {1, 3}) {
+    for (const int form : {1, 3, 5}) {
 #else
-    for (const int form : {0, 1, 2, 3}) {
+    for (const int form : {0, 1, 2, 3, 4, 5}) {
 #endif
       const bool windows = form % 2 == 1;
       TempDir target;
@@ -111,8 +116,12 @@ TEST(CaptureCliTest, ATreeCapturedAndCreatedElsewhereComesBackSaveWhatIsNamed) {
       std::vector<std::string> create{list};
       if (windows) capture.push_back("--utf16");
       if (windows) create.insert(create.begin(), {"--drive", "Q=" + ToUtf8(target.Native())});
-      if (form >= 2) capture.push_back("--outline");
-      if (form >= 2) create.push_back("--outline");
+      if (form == 2 || form == 3) capture.push_back("--outline");
+      if (form == 2 || form == 3) create.push_back("--outline");
+      if (form >= 4) {
+        capture.insert(capture.end(), {"--columns", "--separator", form == 4 ? ";" : "tab"});
+        create.insert(create.end() - 1, {"--columns", root});
+      }
       const auto [status, out, err] = Cli(capture);
       std::set<std::string> expected;
       size_t refused = 0;
@@ -160,6 +169,9 @@ TEST(CaptureCliTest, OutputFormatsAndNoFileReplacedUnasked) {
 #ifndef _WIN32
   EXPECT_EQ(captured({"--as", "/c"}).out, "/c\n/c/\xC3\xA9\n");
 #endif
+  EXPECT_EQ(captured({"--columns"}).out, "\xEF\xBB\xBF\xC3\xA9\r\n");
+  EXPECT_EQ(EncodeTable({{u"a\"b", u"c;d"}, {u"e", u""}}, u',', false),
+            "\xEF\xBB\xBF\"a\"\"b\",\"c;d\"\r\ne,\r\n");
 
   // A list inside the tree is a file, so it never shows in the list.
   const Text list = dir.Write("src/list.txt", "keep");

@@ -180,6 +180,9 @@ TEST_F(CliTest, ExpandedAndOutlinedListsAreReadAsPlainOnes) {
   }
   EXPECT_EQ(Run({"--expand", "--drive", Drive(), "-", "-"}, "C:\\R{1..2}\n"), kExitAllFolders);
   EXPECT_TRUE(IsFolder(drive_ / "R1") && IsFolder(drive_ / "R2"));
+  // A table of no bytes is no list.
+  EXPECT_EQ(Run({"--columns", "C:\\T", List("e.csv", "")}), kExitWrongFormat);
+  EXPECT_NE(err_.str().find("e.csv: not a folder list: the file is empty"), std::string::npos);
 }
 
 // A wrongly written list stops the run before anything is made, even the folders of the
@@ -210,6 +213,9 @@ TEST_F(CliTest, AWronglyWrittenListIsNamedWithItsLine) {
         << err_.str();
     EXPECT_NE(err_.str().find("; nothing was created\n"), std::string::npos);
   }
+  EXPECT_EQ(Run({"--columns", "C:\\T", "-"}, "a,b\r\n\"c\r\nd\",e\n"), kExitWrongFormat);
+  EXPECT_NE(err_.str().find("input: line 2: row 2, column 1: the cell holds a line break"),
+            std::string::npos);
   EXPECT_EQ(Run({"--outline", List("bad.txt", "C:\\S\n  A\nB\n")}), kExitWrongFormat);
   EXPECT_NE(err_.str().find("bad.txt: line 3: it is indented less than line 2"), std::string::npos);
   // A root that is no full path gets the guidance, as any first line.
@@ -298,6 +304,13 @@ TEST_F(CliTest, OptionCombinations) {
       {{"--utf16", list}, kExitUsage, "go with --capture"},
       {{"--all", list}, kExitUsage, "go with --capture"},
       {{"--force", list}, kExitUsage, "go with --capture"},
+      {{"--columns", "School", list}, kExitUsage, "--columns School: give the folder the rows"},
+      {{"--columns", "C:\\S", "--outline", list}, kExitUsage, "neither --expand nor --outline"},
+      {{"--separator", ";", list}, kExitUsage, "go with --columns"},
+      {{"--columns", "C:\\S", "--separator", "|", list}, kExitUsage, "takes , ; or tab"},
+      {{"--columns", "C:\\S", "--columns-used", "2,0", list}, kExitUsage, "numbers from 1"},
+      {{"--capture", dir, "--header"}, kExitUsage, "--capture takes no FILE"},
+      {{"--capture", dir, "--separator", ","}, kExitUsage, "--separator goes with --columns"},
       {{"--dry-run", "--drive", Drive(), list}, kExitAllFolders, "Done."},
   };
   for (const Case& c : cases) {

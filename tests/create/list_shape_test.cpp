@@ -5,9 +5,9 @@
 namespace dirloom {
 namespace {
 
-constexpr ListShape kOutline{false, true};
-constexpr ListShape kExpand{true, false};
-constexpr ListShape kBoth{true, true};
+constexpr ListShape kOutline{false, true, {}};
+constexpr ListShape kExpand{true, false, {}};
+constexpr ListShape kBoth{true, true, {}};
 
 TEST(ListShapeTest, ListsBecomeOnePathALine) {
   struct Case {

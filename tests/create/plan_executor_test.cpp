@@ -180,14 +180,18 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
          fs::create_directory(p0);
        }},
   };
-  for (const auto& [what, move] : moves) {
+  for (const auto& [what, moving] : moves) {
+    const auto& move = moving;  // a lambda takes no structured binding with clang 14
     for (const int jobs : {1, 4}) {
       SCOPED_TRACE(::testing::Message() << what << ", " << jobs << " workers");
       fs::remove_all(drive_.path());
       fs::create_directories(drive_ / "c1");
       bool moved = false;
-      const auto progress = [&](size_t done, size_t) {
-        if (done >= 60 && !std::exchange(moved, true)) move(drive_ / "p0");
+      // Once p0 holds its first folder, while most of its folders are still to be made.
+      const auto progress = [&](size_t, size_t) {
+        if (!moved && IsFolder(drive_ / "p0/c0") && !std::exchange(moved, true)) {
+          move(drive_ / "p0");
+        }
       };
       EXPECT_TRUE(ExecutePlan(plan, native_, {jobs, {}, progress}).empty());
       EXPECT_TRUE(moved);

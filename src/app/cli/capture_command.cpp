@@ -77,7 +77,10 @@ int RunCapture(const CaptureOptions& options, FileSystem& fs, std::ostream& out,
   }
 
   ConsoleUi ui(err);
-  const CapturedList list = CaptureTree(fs, ui, full, root, options.hidden, options.outline);
+  const ListLayout layout = options.columns   ? ListLayout::kTable
+                            : options.outline ? ListLayout::kOutline
+                                              : ListLayout::kPaths;
+  const CapturedList list = CaptureTree(fs, ui, full, root, options.hidden, layout);
   size_t left_out = 0;
   for (const LeftOut& entry : list.left_out) {
     if (entry.contents_only) {
@@ -89,8 +92,11 @@ int RunCapture(const CaptureOptions& options, FileSystem& fs, std::ostream& out,
       ++left_out;
     }
   }
-  const std::string bytes = EncodeList(
-      options.outline ? OutlineOfCapture(list.paths, root) : list.paths, root.form, options.utf16);
+  const std::string bytes =
+      options.columns
+          ? EncodeTable(TableOfCapture(list.paths, root), options.separator, options.utf16)
+          : EncodeList(options.outline ? OutlineOfCapture(list.paths, root) : list.paths, root.form,
+                       options.utf16);
   if (!options.output) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();

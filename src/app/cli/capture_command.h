@@ -19,6 +19,8 @@ struct CaptureOptions {
   bool hidden = false;         // --all: enter hidden and system folders too
   bool force = false;          // --force: replace an existing FILE
   bool outline = false;        // --outline: an indented outline instead of full paths
+  bool columns = false;        // --columns: a table, a row a folder that holds none
+  char16_t separator = u',';   // --separator: between a table's cells
 };
 
 // Writes the folder list of DIR's tree, naming on `err` every folder left out and why.

@@ -1,5 +1,6 @@
 #include "app/cli/cli.h"
 
+#include <algorithm>
 #include <ios>
 #include <istream>
 #include <iterator>
@@ -18,6 +19,8 @@
 #include "create/drive_folder.h"
 #include "create/format_guidance.h"
 #include "create/read_text_file.h"
+#include "create/reading_pass.h"
+#include "create/table_reader.h"
 #include "filelist/file_list.h"
 #include "filelist/list_commands.h"
 #include "platform/console/console_ui.h"
@@ -70,6 +73,15 @@ constexpr char kUsage[] =
     "                 spaces or tabs, drawn as tree diagrams draw it (the tree program's\n"
     "                 output is read as it is), or by Markdown bullets (- * +) and\n"
     "                 headings (# ##)\n"
+    "  --columns ROOT the lists are tables, as spreadsheets save them (CSV, CSV with\n"
+    "                 semicolons, tab-separated Unicode Text): each row is a path below\n"
+    "                 the folder ROOT (a full path), each cell one folder, left to right;\n"
+    "                 a cell left empty at the start of a row repeats the one above, an\n"
+    "                 empty cell after a full one ends the path, empty rows are skipped\n"
+    "  --separator S  the cells are parted by S: , ; or tab (by default the file shows\n"
+    "                 which)\n"
+    "  --header       the first row names the columns: it makes no folders\n"
+    "  --columns-used N,N...  take only these columns (from 1), in this order\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -83,18 +95,23 @@ constexpr char kUsage[] =
     "  --all          enter hidden folders too\n"
     "  --outline      write an outline instead: the root, then one name a line, two\n"
     "                 spaces a level, as --outline reads it\n"
+    "  --columns      write a table instead, as CSV: a row for each folder that holds\n"
+    "                 none, a cell for each level, UTF-8 with a byte-order mark (with\n"
+    "                 --utf16: UTF-16); --columns ROOT reads it back\n"
+    "  --separator S  part the table's cells by S: , (the default) ; or tab\n"
     "A folder whose name the list cannot carry as it is (%REMOVED% \\, a line break, a\n"
-    "trailing space; for Windows paths also : * | control characters, a trailing dot,\n"
-    "device names, names that differ only in case) is left out with what it holds and\n"
-    "named on standard error.\n"
+    "trailing space; in a table also a leading space or =; for Windows paths also : * |\n"
+    "control characters, a trailing dot, device names, names that differ only in case)\n"
+    "is left out with what it holds and named on standard error.\n"
     "\n"
     "Exit status: 0 every listed folder exists at the end; 1 some folders could not be\n"
     "created, a listed file could not be read or a folder could not be listed; 2 a file\n"
-    "is not a folder list, or with --expand or --outline a line is wrongly written (it is\n"
-    "named; nothing was created); 64 wrong usage. With --list-files: 0, or 1 when a FILE\n"
-    "is not there or a folder could not be listed. With --capture: 0; 1 some folders are\n"
-    "left out or could not be listed, or FILE could not be written; 64 nothing was done\n"
-    "(also when FILE exists and --force was not given). --dry-run exits as the run would.\n";
+    "is not a folder list, or with --expand, --outline or --columns a line is wrongly\n"
+    "written (it is named; nothing was created); 64 wrong usage. With --list-files: 0,\n"
+    "or 1 when a FILE is not there or a folder could not be listed. With --capture: 0;\n"
+    "1 some folders are left out or could not be listed, or FILE could not be written;\n"
+    "64 nothing was done (also when FILE exists and --force was not given). --dry-run\n"
+    "exits as the run would.\n";
 
 // The usage text, with the characters the run removes from paths as the run defines them.
 std::string Usage() {
@@ -150,7 +167,45 @@ struct Options {
   FileArguments arguments;
   PathResolver resolver;
   CaptureOptions capture;
+  // The table options, checked against each other once all are read.
+  std::optional<Text> columns;  // --columns ROOT
+  char16_t separator = 0;       // --separator
+  bool header = false;          // --header
+  std::vector<size_t> columns_used;
 };
+
+#ifdef _WIN32
+constexpr char kRootExample[] = "C:\\School";
+#else
+constexpr char kRootExample[] = "C:\\School or /srv/school";
+#endif
+
+// Takes the value of --columns, --separator or --columns-used; false when it is wrong.
+bool ParseTableOption(const std::string& name, const std::string& value, Options* options) {
+  if (name == "--columns") {
+    options->columns = FromUtf8(value);
+    return ListFirstLinePasses(*options->columns);
+  }
+  if (name == "--separator") {
+    options->separator = value == ","                      ? kCommaSeparator
+                         : value == ";"                    ? kSemicolonSeparator
+                         : value == "tab" || value == "\t" ? kTabSeparator
+                                                           : 0;
+    return options->separator != 0;
+  }
+  options->columns_used.clear();
+  for (size_t start = 0; start <= value.size();) {
+    const size_t end = std::min(value.find(',', start), value.size());
+    const std::string number = value.substr(start, end - start);
+    if (number.empty() || number.size() > 5 ||
+        number.find_first_not_of("0123456789") != std::string::npos || std::stoul(number) == 0) {
+      return false;
+    }
+    options->columns_used.push_back(std::stoul(number));
+    start = end + 1;
+  }
+  return true;
+}
 
 // Parses --drive's value; returns an error text, empty when it is good.
 std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* resolver) {
@@ -305,6 +360,8 @@ std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSy
                                     Options& options) {
   options.resolver.SetUnmappedDriveHint(
       [](char letter) { return std::string("map it with --drive ") + letter + "=DIR"; });
+  // With --capture, --columns asks for a table and takes no value.
+  const bool capture = IsCapture(args);
   bool options_done = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -322,6 +379,25 @@ std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSy
       options.list_files = true;
     } else if (arg == "--expand" || arg == "--outline") {
       (arg == "--expand" ? options.shape.expand : options.shape.outline) = true;
+    } else if (arg == "--columns" && capture) {
+      options.capture.columns = true;
+    } else if (IsOption(arg, "--columns") || IsOption(arg, "--columns-used") ||
+               IsOption(arg, "--separator")) {
+      const std::string name = arg.substr(0, arg.find('='));
+      std::string value;
+      const std::string problem = OptionValue(args, &i, name, &value);
+      if (!problem.empty()) return WrongUsage{problem};
+      if (!ParseTableOption(name, value, &options)) {
+        return WrongUsage{name == "--columns" ? "--columns " + value +
+                                                    ": give the folder the rows go below as a "
+                                                    "full path, such as " +
+                                                    kRootExample
+                          : name == "--separator"
+                              ? "--separator takes , ; or tab"
+                              : "--columns-used takes column numbers from 1, such as 2,3"};
+      }
+    } else if (arg == "--header") {
+      options.header = true;
     } else if (IsOption(arg, "--capture") || IsOption(arg, "--as") || IsOption(arg, "--output")) {
       const std::string name = arg.substr(0, arg.find('='));
       std::string value;
@@ -371,12 +447,28 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
   if (capture.folder) {
     if (!options.arguments.files.empty() || options.dry_run || options.list_files ||
         options.arguments.extension || options.resolver.HasDrives() || options.shape.expand ||
-        options.jobs != 0) {
+        options.jobs != 0 || options.header || !options.columns_used.empty()) {
       return WrongUsage{"--capture takes no FILE and none of the creation's options"};
     }
-    CaptureOptions outlined = capture;
-    outlined.outline = options.shape.outline;
-    return outlined;
+    if (capture.columns && options.shape.outline) {
+      return WrongUsage{"--columns and --outline do not go together"};
+    }
+    if (options.separator != 0 && !capture.columns) {
+      return WrongUsage{"--separator goes with --columns"};
+    }
+    CaptureOptions shaped = capture;
+    shaped.outline = options.shape.outline;
+    if (options.separator != 0) shaped.separator = options.separator;
+    return shaped;
+  }
+  if (options.columns) {
+    if (options.shape.expand || options.shape.outline) {
+      return WrongUsage{"--columns goes with neither --expand nor --outline"};
+    }
+    options.shape.table =
+        TableShape{*options.columns, options.separator, options.header, options.columns_used};
+  } else if (options.separator != 0 || options.header || !options.columns_used.empty()) {
+    return WrongUsage{"--separator, --header and --columns-used go with --columns"};
   }
   if (capture.root || capture.output || capture.utf16 || capture.hidden || capture.force) {
     return WrongUsage{"--as, --output, --utf16, --all and --force go with --capture"};
