@@ -203,6 +203,17 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
   }
 }
 
+// The sanitizers' own checks need descriptors: a process kept short of them is no place
+// for them.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define DIRLOOM_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define DIRLOOM_SANITIZED
+#endif
+#ifndef DIRLOOM_SANITIZED
 // Out of descriptors, the run holds fewer folders and goes on by path: nothing fails, and
 // nothing reads as a file in the way.
 TEST_F(PlanExecutorTest, NoDescriptorToBeHadIsNoFailure) {
@@ -230,6 +241,7 @@ TEST_F(PlanExecutorTest, NoDescriptorToBeHadIsNoFailure) {
     }
   }
 }
+#endif  // DIRLOOM_SANITIZED
 #endif
 
 // Only the folders a line names, and their parents, are ever made: "." and ".." are
