@@ -180,21 +180,29 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
          fs::create_directory(p0);
        }},
   };
-  for (const auto& [what, moving] : moves) {
-    const auto& move = moving;  // a lambda takes no structured binding with clang 14
+  // The other program acts as the run makes p0's first folder, through its hold on p0.
+  struct MovingFileSystem : NativeFileSystem {
+    CreateOutcome CreateIn(const HeldFolder* parent, const Text& name, const Text& path,
+                           std::unique_ptr<HeldFolder>* held) override {
+      if (name == u"c0" && path.find(u"p0") != Text::npos && !moved.exchange(true)) {
+        move(p0);
+      }
+      return NativeFileSystem::CreateIn(parent, name, path, held);
+    }
+    std::function<void(const fs::path&)> move;
+    fs::path p0;
+    std::atomic<bool> moved{false};
+  };
+  for (const auto& [what, move] : moves) {
     for (const int jobs : {1, 4}) {
       SCOPED_TRACE(::testing::Message() << what << ", " << jobs << " workers");
       fs::remove_all(drive_.path());
       fs::create_directories(drive_ / "c1");
-      bool moved = false;
-      // Once p0 holds its first folder, while most of its folders are still to be made.
-      const auto progress = [&](size_t, size_t) {
-        if (!moved && IsFolder(drive_ / "p0/c0") && !std::exchange(moved, true)) {
-          move(drive_ / "p0");
-        }
-      };
-      EXPECT_TRUE(ExecutePlan(plan, native_, {jobs, {}, progress}).empty());
-      EXPECT_TRUE(moved);
+      MovingFileSystem moving;
+      moving.move = move;
+      moving.p0 = drive_ / "p0";
+      EXPECT_TRUE(ExecutePlan(plan, moving, {jobs, {}, {}}).empty());
+      EXPECT_TRUE(moving.moved);
       for (std::string line : lines) {
         std::replace(line.begin(), line.end(), '\\', '/');
         EXPECT_TRUE(IsFolder(drive_ / line.substr(3))) << line;
