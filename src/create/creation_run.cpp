@@ -52,7 +52,8 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
       // Written out one path a line, so that from here on it is read as any list is.
       ShapedList shaped = ShapeList(std::move(text), context.shape, kMaxListFolders, file.utf16);
       if (!shaped.error.empty()) {
-        result.list_fault = ListFault{entry, shaped.error_line, std::move(shaped.error)};
+        result.list_fault =
+            ListFault{entry, shaped.error_line, std::move(shaped.error), shaped.error_placed};
         result.error_reports = steps.reports();
         return result;
       }

@@ -52,6 +52,7 @@ struct ListFault {
   Text file;
   size_t line = 0;  // from 1
   std::string reason;
+  bool placed = false;  // the reason names its own place (a table's row and column)
 };
 
 struct CreationRunResult {

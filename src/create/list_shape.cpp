@@ -366,8 +366,10 @@ ShapedList ShapeTable(TextView text, const TableShape& table, uint64_t limit, bo
   std::vector<Text> names;
   uint64_t paths = 1;
   const auto fault = [&](size_t column, const std::string& why) {
-    return Fault(reader.line(), "row " + std::to_string(reader.row()) + ", column " +
-                                    std::to_string(column) + ": " + why);
+    ShapedList faulty = Fault(reader.line(), "row " + std::to_string(reader.row()) + ", column " +
+                                                 std::to_string(column) + ": " + why);
+    faulty.error_placed = true;
+    return faulty;
   };
   while (reader.Next(&cells)) {
     if (table.header && reader.row() == 1) continue;

@@ -31,9 +31,10 @@ struct ListShape {
 inline constexpr uint64_t kMaxListFolders = 1'000'000;
 
 struct ShapedList {
-  Text text;              // the list written one path a line
-  size_t error_line = 0;  // the line, from 1, of the list's first fault; 0 when it has none
-  std::string error;      // that fault
+  Text text;                  // the list written one path a line
+  size_t error_line = 0;      // the line, from 1, of the list's first fault; 0 when it has none
+  std::string error;          // that fault
+  bool error_placed = false;  // the fault names its own place (a table's row and column)
   // Set when the list is no folder list at all: its root, `first_line`, is no full path.
   bool not_a_list = false;
   Text first_line;

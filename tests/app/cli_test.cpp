@@ -214,7 +214,7 @@ TEST_F(CliTest, AWronglyWrittenListIsNamedWithItsLine) {
     EXPECT_NE(err_.str().find("; nothing was created\n"), std::string::npos);
   }
   EXPECT_EQ(Run({"--columns", "C:\\T", "-"}, "a,b\r\n\"c\r\nd\",e\n"), kExitWrongFormat);
-  EXPECT_NE(err_.str().find("input: line 2: row 2, column 1: the cell holds a line break"),
+  EXPECT_NE(err_.str().find("input: row 2, column 1: the cell holds a line break"),
             std::string::npos);
   EXPECT_EQ(Run({"--outline", List("bad.txt", "C:\\S\n  A\nB\n")}), kExitWrongFormat);
   EXPECT_NE(err_.str().find("bad.txt: line 3: it is indented less than line 2"), std::string::npos);

@@ -541,8 +541,9 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   };
   const CreationRunResult result = RunCreation(list.entries(), context);
   if (const std::optional<ListFault>& fault = result.list_fault) {
-    err << "dirloom-cli: " << FileName(fault->file) << ": line " << fault->line << ": "
-        << fault->reason << "; nothing was created\n";
+    err << "dirloom-cli: " << FileName(fault->file) << ": ";
+    if (!fault->placed) err << "line " << fault->line << ": ";
+    err << fault->reason << "; nothing was created\n";
     return kExitWrongFormat;
   }
   if (result.wrong_file) err << WrongListFileLine(*result.wrong_file);
