@@ -11,7 +11,6 @@ namespace {
 // No system takes a longer name, so its length fits the one byte that leads it.
 constexpr size_t kMaxName = 255;
 
-
 uint64_t Hash(uint32_t parent, TextView name) {
   uint64_t hash = 0xcbf29ce484222325ull ^ (uint64_t{parent} * 0x9E3779B97F4A7C15ull);
   for (const char16_t c : name) hash = (hash ^ NameKey(c)) * 0x100000001B3ull;

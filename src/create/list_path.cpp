@@ -99,8 +99,8 @@ size_t RootLength(TextView full) {
 }  // namespace
 
 bool HasDriveLetter(TextView path) {
-  return path.size() >= 2 && path[1] == u':' &&
-         AsciiUpper(path[0]) >= u'A' && AsciiUpper(path[0]) <= u'Z';
+  return path.size() >= 2 && path[1] == u':' && AsciiUpper(path[0]) >= u'A' &&
+         AsciiUpper(path[0]) <= u'Z';
 }
 
 void PathResolver::RefuseDrive(char16_t letter, std::string problem) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/failure.h"
-#include "platform/posix/unique_fd.h"
 #include "platform/posix/errno_message.h"
+#include "platform/posix/unique_fd.h"
 
 namespace dirloom {
 namespace {
