@@ -22,9 +22,11 @@ bool HasNonAscii(std::string_view bytes) {
   return any >= 0x80;
 }
 
-}  // namespace
-
-Text DecodeListBytes(std::string_view bytes) {
+// The text of `bytes`, and in `stray` where the first byte that is not UTF-8 is when the
+// bytes were read in the 8-bit code page for it (npos otherwise): one look at the bytes
+// decides both.
+Text Decode(std::string_view bytes, size_t* stray) {
+  *stray = std::string_view::npos;
   if (bytes.empty()) return Text();
   const auto first = static_cast<unsigned char>(bytes[0]);
   if (first == 0xFE && bytes.size() >= 2 && static_cast<unsigned char>(bytes[1]) == 0xFF) {
@@ -33,8 +35,16 @@ Text DecodeListBytes(std::string_view bytes) {
   if (first == 0xFF || first == 0xFE) return DecodeUtf16(bytes, /*low_byte_first=*/true);
   // Plain ASCII reads the same in every ANSI code page as in UTF-8, whose decoder widens it
   // in vector code. Text with a UTF-8 mark is UTF-8 when valid, as is any valid UTF-8.
-  if (!HasNonAscii(bytes) || IsValidUtf8(bytes)) return FromUtf8(bytes);
-  return DecodeAnsi(bytes);
+  if (!HasNonAscii(bytes)) return FromUtf8(bytes);
+  *stray = FirstInvalidUtf8(bytes);
+  return *stray == std::string_view::npos ? FromUtf8(bytes) : DecodeAnsi(bytes);
+}
+
+}  // namespace
+
+Text DecodeListBytes(std::string_view bytes) {
+  size_t stray;
+  return Decode(bytes, &stray);
 }
 
 ListFileText DecodeListFile(std::string_view bytes) {
@@ -44,11 +54,10 @@ ListFileText DecodeListFile(std::string_view bytes) {
     file.empty = true;
     return file;
   }
-  file.text = DecodeListBytes(bytes);
+  size_t stray;
+  file.text = Decode(bytes, &stray);
   const auto first = static_cast<unsigned char>(bytes[0]);
   file.utf16 = first == 0xFE || first == 0xFF;
-  if (file.utf16) return file;
-  const size_t stray = FirstInvalidUtf8(bytes);
   if (stray == std::string_view::npos) return file;
   // Counted as the run splits lines: a line feed, or a carriage return not before one.
   file.not_utf8_line = 1;
