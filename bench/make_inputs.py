@@ -8,6 +8,7 @@ WORK/big.lst     1,000,000 lines: the create list nine times over, then once mor
 WORK/new.lst     1,000,001 lines, every one a new folder: WORK/new/first, then
                  new/dirDD/subSSS/leafLLLL relative to WORK (about 23 MiB, so the memory
                  limit is as tight as for lists of short lines)
+WORK/blocked.lst new.lst's lines below WORK/blocked, which is a file: every one fails
 WORK/scan/       100,000 files in 5,000 folders: mixed extensions and letter case,
                  names with "~", hidden files and hidden folders
 """
@@ -22,11 +23,11 @@ def leaf_paths(root):
                 yield f"{root}/dir{d:02}/sub{s:03}/leaf{leaf:03}\n"
 
 
-def new_paths():
+def new_paths(root="new"):
     for d in range(10):
         for s in range(100):
             for leaf in range(1000):
-                yield f"new/dir{d:02}/sub{s:03}/leaf{leaf:04}\n"
+                yield f"{root}/dir{d:02}/sub{s:03}/leaf{leaf:04}\n"
 
 
 def deep_paths(root):
@@ -77,6 +78,11 @@ def main():
     with open(os.path.join(work, "new.lst"), "w") as f:
         f.write(f"{work}/new/first\n")
         f.writelines(new_paths())
+    with open(os.path.join(work, "blocked.lst"), "w") as f:
+        f.write(f"{work}/blocked/first\n")
+        f.writelines(new_paths("blocked"))
+    with open(os.path.join(work, "blocked"), "w") as f:
+        f.write("a file where the list's folders would go\n")
     make_scan_tree(os.path.join(work, "scan"))
 
 

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "create/folder_failures.h"
 #include "platform/text.h"
 
 namespace dirloom {
-
-struct FolderFailure {
-  Text path;  // the folder as the system names it; the list's text when it names none
-  std::string reason;
-};
 
 // Most failed folders and unread list files a message box names one by one.
 inline constexpr size_t kMaxListedFailures = 20;
@@ -24,8 +21,12 @@ struct ClosingMessageStyle {
 
 // "Done.", followed by the folders that could not be created and then the list files that
 // could not be read (and so gave no folders), when there are any.
-Text DoneMessage(const std::vector<FolderFailure>& failures,
-                 const std::vector<Text>& unread_files = {}, ClosingMessageStyle style = {});
+Text DoneMessage(const FolderFailures& failures, const std::vector<Text>& unread_files = {},
+                 ClosingMessageStyle style = {});
+// The same, a line at a time: a terminal is told of a million failed folders without the
+// message of them all held at once.
+void WriteDoneMessage(const FolderFailures& failures, const std::vector<Text>& unread_files,
+                      ClosingMessageStyle style, const std::function<void(const Text&)>& line);
 
 // A text longer than a message box can lay out, shown by its two ends.
 Text Shortened(Text text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "create/folder_plan.h"
 #include "create/format_guidance.h"
@@ -90,9 +91,9 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   // folders. Relative lines all go under the folder that is current as it starts.
   PathResolver resolver = context.resolver;
   if (resolver.current_folder().empty()) resolver.SetCurrentFolder(CurrentFolder());
-  std::vector<PlanFailure> unplanned;  // lines that name no folder the system would make
-  FolderPlan plan;
-  plan.Reserve(collected.size());
+  std::vector<FolderFailure> unplanned;  // lines that name no folder the system would make
+  auto plan = std::make_shared<FolderPlan>();
+  plan->Reserve(collected.size());
   {
     PathResolver::Result resolved;
     Text path;  // one buffer for every line
@@ -101,24 +102,24 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
       CleanPath(collected[k], &path);
       resolver.Resolve(path, &resolved);
       if (resolved.status != PathResolver::Status::kOk) {
-        unplanned.push_back({position, path, std::move(resolved.reason)});
+        unplanned.push_back({path, std::move(resolved.reason), position});
         continue;
       }
       // Refused before anything is asked, so no parent of it is made for its sake.
       if (resolved.native.size() > resolved.root) {
         std::string refusal = FolderRefusal(resolved.native);
         if (!refusal.empty()) {
-          unplanned.push_back({position, resolved.native, std::move(refusal)});
+          unplanned.push_back({resolved.native, std::move(refusal), position});
           continue;
         }
       }
-      if (!plan.Add(resolved, position)) {
-        unplanned.push_back({position, resolved.native, "a name in it is too long"});
+      if (!plan->Add(resolved, position)) {
+        unplanned.push_back({resolved.native, "a name in it is too long", position});
       }
     }
   }
   collected = PathList();  // the plan has what the run needs of the lines
-  plan.Seal();
+  plan->Seal();
 
   ExecuteOptions options;
   options.jobs = context.jobs;
@@ -128,25 +129,17 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
       context.progress->Update(done, total);
     };
   }
-  std::vector<PlanFailure> failures = ExecutePlan(plan, context.fs, options);
-  std::vector<PlanFailure> all(failures.size() + unplanned.size());
-  const auto before = [](const PlanFailure& a, const PlanFailure& b) {
-    return a.position < b.position;
-  };
-  std::merge(std::make_move_iterator(failures.begin()), std::make_move_iterator(failures.end()),
-             std::make_move_iterator(unplanned.begin()), std::make_move_iterator(unplanned.end()),
-             all.begin(), before);
-  for (PlanFailure& failure : all) {
-    result.failures.push_back({std::move(failure.path), std::move(failure.reason)});
-  }
+  result.failures = ExecutePlan(std::move(plan), context.fs, options);
+  for (FolderFailure& failure : unplanned) result.failures.Add(std::move(failure));
+  if (!unplanned.empty()) result.failures.SortByPosition();
   if (context.progress != nullptr) context.progress->Finish();
 
   if (entries.empty()) context.ui.MessageBox(u"No files added.", MessageKind::kNotice);
-  const Text done = DoneMessage(result.failures, result.unread_files, context.closing);
-  if (context.show_closing) {
-    context.show_closing(done);
+  if (context.closing_line) {
+    WriteDoneMessage(result.failures, result.unread_files, context.closing, context.closing_line);
   } else {
-    context.ui.MessageBox(done, MessageKind::kNotice);
+    context.ui.MessageBox(DoneMessage(result.failures, result.unread_files, context.closing),
+                          MessageKind::kNotice);
   }
   result.error_reports = steps.reports();
   return result;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "create/closing_message.h"
+#include "create/folder_failures.h"
 #include "create/format_guidance.h"
 #include "create/list_path.h"
 #include "create/list_shape.h"
@@ -41,8 +42,8 @@ struct CreationContext {
   // Set for a dry run: nothing is made, and this hears of each folder that would be.
   std::function<void(const Text& folder)> would_create = {};
   ListShape shape = {};  // how the listed files are written; the window's are plain
-  // Where the closing message goes; a notice box when not set.
-  std::function<void(const Text& message)> show_closing = nullptr;
+  // Where the closing message goes, a line at a time; a notice box when not set.
+  std::function<void(const Text& line)> closing_line = nullptr;
   // A listed file as read; ReadListFile over `fs` when not set.
   std::function<ListFileText(const Text& entry)> read_list = nullptr;
 };
@@ -60,7 +61,7 @@ struct CreationRunResult {
   std::optional<ListFault> list_fault;      // the run stopped there: nothing created
   size_t collected = 0;                     // paths gathered by the reading pass
   std::optional<WrongListFile> wrong_file;  // the file that stopped it, when one did
-  std::vector<FolderFailure> failures;      // folders missing at the end, with the OS's reason
+  FolderFailures failures;                  // folders missing at the end, with the OS's reason
   std::vector<Text> unread_files;           // listed files that could not be read: no paths
   int error_reports = 0;
 };

@@ -115,13 +115,14 @@ class ReadyFolders {
 
 class Executor {
  public:
-  Executor(const FolderPlan& plan, FileSystem& fs, const ExecuteOptions& options)
-      : plan_(plan),
+  Executor(std::shared_ptr<const FolderPlan> plan, FileSystem& fs, const ExecuteOptions& options)
+      : plan_(*plan),
         fs_(fs),
+        failures_(std::move(plan)),
         options_(options),
         ready_(children_, options.would_create || options.jobs == 1) {}
 
-  std::vector<PlanFailure> Run() DIRLOOM_EXCLUDES(mutex_) {
+  FolderFailures Run() DIRLOOM_EXCLUDES(mutex_) {
     const auto size = static_cast<uint32_t>(plan_.size());
     // Each folder's children in plan order, one after the other.
     first_child_.assign(size + 1, 0);
@@ -177,12 +178,11 @@ class Executor {
     lock.Lock();
     if (error_) std::rethrow_exception(error_);
     if (!moved_.empty() && !options_.would_create) MakeMovedAgain();
-    std::vector<PlanFailure> failures = std::move(failures_);
+    FolderFailures failures = std::move(failures_);
     const size_t done = done_;
     lock.Unlock();
     if (options_.progress) options_.progress(done, total_);
-    std::sort(failures.begin(), failures.end(),
-              [](const PlanFailure& a, const PlanFailure& b) { return a.position < b.position; });
+    failures.SortByPosition();
     return failures;
   }
 
@@ -258,7 +258,7 @@ class Executor {
 
       lock.Lock();
       std::shared_ptr<HeldFolder> closing = Release(parent);
-      const size_t pushed = Finish(node, std::move(outcome), &buffers);
+      const size_t pushed = Finish(node, std::move(outcome));
       --outstanding_;
       if (options_.jobs == kAutoJobs && !options_.would_create) Grow(took.count());
       if (outstanding_ == 0 || pushed > 1) {
@@ -320,10 +320,11 @@ class Executor {
               FolderLook::Kind::kFolder) {
         return true;
       }
-      std::string reason = std::string(kMovedMeanwhile) + " (" + made.reason + ")";
-      if (plan_.listed(node)) failures_.push_back({plan_.position(node), buffers.path, reason});
+      const uint32_t reason =
+          failures_.AddReason(std::string(kMovedMeanwhile) + " (" + made.reason + ")");
+      if (plan_.listed(node)) failures_.AddFolder(plan_.position(node), node, reason);
       state_[node] = kFailed;
-      FailBelow(node, reason, &buffers, false);
+      FailBelow(node, reason, false);
       return false;
     };
     for (const uint32_t moved : moved_) {
@@ -378,15 +379,15 @@ class Executor {
   }
 
   // Records how the folder ended; returns how many children became ready.
-  size_t Finish(uint32_t node, Outcome outcome, Buffers* buffers) DIRLOOM_REQUIRES(mutex_) {
+  size_t Finish(uint32_t node, Outcome outcome) DIRLOOM_REQUIRES(mutex_) {
     done_ += !plan_.is_root(node);
     state_[node] = outcome.state;
     if (outcome.state == kFailed) {
       if (plan_.listed(node)) {
-        plan_.PathOf(node, &buffers->path);
-        failures_.push_back({plan_.position(node), buffers->path, std::move(outcome.reason)});
+        failures_.AddFolder(plan_.position(node), node,
+                            failures_.AddReason(std::move(outcome.reason)));
       }
-      FailBelow(node, outcome.reason_below, buffers);
+      if (HasChildren(node)) FailBelow(node, failures_.AddReason(std::move(outcome.reason_below)));
       return 0;
     }
     const uint32_t begin = first_child_[node];
@@ -400,8 +401,7 @@ class Executor {
   }
 
   // Every folder below a failed one fails for its sake; `count` when they are not yet done.
-  void FailBelow(uint32_t failed, const std::string& reason, Buffers* buffers, bool count = true)
-      DIRLOOM_REQUIRES(mutex_) {
+  void FailBelow(uint32_t failed, uint32_t reason, bool count = true) DIRLOOM_REQUIRES(mutex_) {
     std::vector<uint32_t> stack(children_.begin() + first_child_[failed],
                                 children_.begin() + first_child_[failed + 1]);
     while (!stack.empty()) {
@@ -409,10 +409,7 @@ class Executor {
       stack.pop_back();
       state_[node] = kFailed;
       done_ += count && !plan_.is_root(node);
-      if (plan_.listed(node)) {
-        plan_.PathOf(node, &buffers->path);
-        failures_.push_back({plan_.position(node), buffers->path, reason});
-      }
+      if (plan_.listed(node)) failures_.AddFolder(plan_.position(node), node, reason);
       stack.insert(stack.end(), children_.begin() + first_child_[node],
                    children_.begin() + first_child_[node + 1]);
     }
@@ -530,7 +527,7 @@ class Executor {
   size_t outstanding_ DIRLOOM_GUARDED_BY(mutex_) = 0;  // ready or being handled
   size_t done_ DIRLOOM_GUARDED_BY(mutex_) = 0;
   std::unordered_map<uint32_t, Held> held_ DIRLOOM_GUARDED_BY(mutex_);
-  std::vector<PlanFailure> failures_ DIRLOOM_GUARDED_BY(mutex_);
+  FolderFailures failures_ DIRLOOM_GUARDED_BY(mutex_);
   std::vector<uint32_t> moved_ DIRLOOM_GUARDED_BY(mutex_);  // held folders found moved
   std::vector<std::thread> threads_ DIRLOOM_GUARDED_BY(mutex_);
   // A bit for each of the last folders, set when it was slow.
@@ -541,9 +538,9 @@ class Executor {
 
 }  // namespace
 
-std::vector<PlanFailure> ExecutePlan(const FolderPlan& plan, FileSystem& fs,
-                                     const ExecuteOptions& options) {
-  return Executor(plan, fs, options).Run();
+FolderFailures ExecutePlan(std::shared_ptr<const FolderPlan> plan, FileSystem& fs,
+                           const ExecuteOptions& options) {
+  return Executor(std::move(plan), fs, options).Run();
 }
 
 }  // namespace dirloom

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "create/folder_failures.h"
 #include "create/folder_plan.h"
 #include "platform/file_system.h"
 
@@ -14,12 +16,6 @@ namespace dirloom {
 // one and adds workers while the system's calls take long (a network share), up to this.
 inline constexpr int kAutoJobs = 0;
 inline constexpr int kMaxAutoJobs = 32;
-
-struct PlanFailure {
-  uint32_t position;  // of the line, so failures come out in list order
-  Text path;
-  std::string reason;
-};
 
 struct ExecuteOptions {
   int jobs = kAutoJobs;  // 1 makes one folder at a time
@@ -32,8 +28,14 @@ struct ExecuteOptions {
 // Makes the folders of the plan, each once its parent exists, independent folders by
 // several workers at once. Whatever the number of workers, the same folders are made and
 // the same failures come back, in list order. The calling thread works too and returns
-// when all is done.
-std::vector<PlanFailure> ExecutePlan(const FolderPlan& plan, FileSystem& fs,
-                                     const ExecuteOptions& options);
+// when all is done. The failures keep the plan, to name their folders.
+FolderFailures ExecutePlan(std::shared_ptr<const FolderPlan> plan, FileSystem& fs,
+                           const ExecuteOptions& options);
+// The same for a plan that outlives the failures.
+inline FolderFailures ExecutePlan(const FolderPlan& plan, FileSystem& fs,
+                                  const ExecuteOptions& options) {
+  return ExecutePlan(std::shared_ptr<const FolderPlan>(std::shared_ptr<const FolderPlan>(), &plan),
+                     fs, options);
+}
 
 }  // namespace dirloom

@@ -205,7 +205,8 @@ TEST(DoneMessageTest, ABoxListsAtMostTwentyOfEachATerminalAll) {
   EXPECT_EQ(DoneMessage({{u"C:\\x", "Permission denied"}}, {u"C:\\l.txt"}),
             u"Done.\r\r1 folder could not be created:\rC:\\x (Permission denied)"
             u"\r\r1 list file could not be read and gave no folders:\rC:\\l.txt");
-  const std::vector<FolderFailure> many(25, FolderFailure{u"C:\\f", "r"});
+  FolderFailures many;
+  for (int i = 0; i < 25; ++i) many.Add({u"C:\\f", "r"});
   const std::vector<Text> files(22, u"C:\\l.txt");
   struct Case {
     bool whole;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <utility>
 
@@ -162,23 +163,41 @@ TEST_F(PlanExecutorTest, WhatThrowsStopsEveryWorkerAndReachesTheCaller) {
 
 #ifndef _WIN32
 // Another program moves or replaces a folder while the run makes folders in it through a
-// hold: every listed folder is at its listed place at the end all the same.
+// hold: every listed folder is at its listed place at the end all the same, or is named.
 TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
-  std::vector<std::string> lines;
+  // top holds p0 alone, so its own check passes before anything moves; p0's folders are
+  // made through holds, and its last folder, a leaf, holds nothing that could tell.
+  std::vector<std::string> lines{"C:\\top\\p0"};
   for (int i = 0; i < 480; ++i) {
-    lines.push_back("C:\\p" + std::to_string(i / 120) + "\\c" + std::to_string(i / 3 % 40) + "\\d" +
-                    std::to_string(i % 3));
+    lines.push_back((i < 120 ? "C:\\top\\p0" : "C:\\p" + std::to_string(i / 120)) + "\\c" +
+                    std::to_string(i / 3 % 40) + "\\d" + std::to_string(i % 3));
   }
+  lines.push_back("C:\\top\\p0\\leaf");
   const FolderPlan plan = Plan(lines);
-  const std::pair<const char*, std::function<void(const fs::path&)>> moves[] = {
-      {"renamed", [](const fs::path& p0) { fs::rename(p0, p0.string() + ".moved"); }},
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& p0)> move;
+    bool p0_named;  // p0's folders cannot be made again: named, each of them
+  };
+  const Case cases[] = {
+      {"renamed", [](const fs::path& p0) { fs::rename(p0, p0.string() + ".moved"); }, false},
       {"moved elsewhere",
-       [](const fs::path& p0) { fs::rename(p0, p0.parent_path() / "c1" / "elsewhere"); }},
+       [](const fs::path& p0) { fs::rename(p0, p0.parent_path() / ".." / "p1" / "p0"); }, false},
       {"removed and made again",
        [](const fs::path& p0) {
          fs::rename(p0, p0.string() + ".gone");
          fs::create_directory(p0);
-       }},
+       },
+       false},
+      {"its parent renamed",
+       [](const fs::path& p0) { fs::rename(p0.parent_path(), p0.parent_path().string() + ".x"); },
+       false},
+      {"replaced by a file",
+       [](const fs::path& p0) {
+         fs::rename(p0, p0.string() + ".moved");
+         std::ofstream(p0) << "in the way";
+       },
+       true},
   };
   // The other program acts as the run makes p0's first folder, through its hold on p0.
   struct MovingFileSystem : NativeFileSystem {
@@ -193,20 +212,29 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
     fs::path p0;
     std::atomic<bool> moved{false};
   };
-  for (const auto& [what, move] : moves) {
+  for (const Case& c : cases) {
     for (const int jobs : {1, 4}) {
-      SCOPED_TRACE(::testing::Message() << what << ", " << jobs << " workers");
+      SCOPED_TRACE(::testing::Message() << c.what << ", " << jobs << " workers");
       fs::remove_all(drive_.path());
-      fs::create_directories(drive_ / "c1");
+      fs::create_directories(drive_ / "p1");
       MovingFileSystem moving;
-      moving.move = move;
-      moving.p0 = drive_ / "p0";
-      EXPECT_TRUE(ExecutePlan(plan, moving, {jobs, {}, {}}).empty());
+      moving.move = c.move;
+      moving.p0 = drive_ / "top" / "p0";
+      const FolderFailures failures = ExecutePlan(plan, moving, {jobs, {}, {}});
       EXPECT_TRUE(moving.moved);
-      for (std::string line : lines) {
+      size_t named = 0;
+      for (size_t k = 0; k < lines.size(); ++k) {
+        std::string line = lines[k];
         std::replace(line.begin(), line.end(), '\\', '/');
-        EXPECT_TRUE(IsFolder(drive_ / line.substr(3))) << line;
+        if (c.p0_named && line.starts_with("C:/top/p0")) {
+          ASSERT_LT(named, failures.size()) << line;
+          EXPECT_EQ(failures[named].position, k);
+          EXPECT_TRUE(failures[named++].reason.starts_with("moved or removed by another program"));
+        } else {
+          EXPECT_TRUE(IsFolder(drive_ / line.substr(3))) << line;
+        }
       }
+      EXPECT_EQ(failures.size(), named);
     }
   }
 }
@@ -242,7 +270,7 @@ TEST_F(PlanExecutorTest, NoDescriptorToBeHadIsNoFailure) {
       struct rlimit low = saved;
       low.rlim_cur = static_cast<rlim_t>(open + 2);
       ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-      const std::vector<PlanFailure> failures = ExecutePlan(plan, native_, {jobs, {}, {}});
+      const FolderFailures failures = ExecutePlan(plan, native_, {jobs, {}, {}});
       setrlimit(RLIMIT_NOFILE, &saved);
       EXPECT_TRUE(failures.empty()) << ToUtf8(failures[0].path) << ": " << failures[0].reason;
       EXPECT_TRUE(IsFolder(drive_ / "p9/c29/d"));

@@ -507,9 +507,8 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   CreationContext context{fs, command.resolver, ui, reporter, shell, HelpPagePath(ProgramFolder())};
   // The closing message is the run's result, for scripts; a dry run's standard output is
   // the list of folders alone.
-  context.show_closing = [&](const Text& message) {
-    WriteMessage(command.dry_run ? err : out, message);
-  };
+  std::ostream& closing = command.dry_run ? err : out;
+  context.closing_line = [&closing](const Text& line) { closing << TerminalText(line) << '\n'; };
   context.jobs = command.jobs;
   std::string line;              // one buffer for every folder printed
   context.closing.whole = true;  // a script needs every failed folder, not the first 20
