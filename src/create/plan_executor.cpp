@@ -177,7 +177,12 @@ class Executor {
     }
     lock.Lock();
     if (error_) std::rethrow_exception(error_);
-    if (!moved_.empty() && !options_.would_create) MakeMovedAgain();
+    const std::vector<std::pair<uint32_t, FolderIdentity>> held = std::move(held_were_);
+    const size_t workers = workers_;
+    lock.Unlock();
+    FindMoved(held, workers);
+    lock.Lock();
+    if (!moved_.empty()) MakeMovedAgain();
     FolderFailures failures = std::move(failures_);
     const size_t done = done_;
     lock.Unlock();
@@ -218,6 +223,8 @@ class Executor {
       threads.swap(threads_);
     }
     for (std::thread& thread : threads) thread.join();
+    MutexLock lock(mutex_);
+    workers_ = std::max(workers_, threads.size() + 1);
   }
 
   // Each worker's part, the calling thread's included. Whatever throws (a call of the file
@@ -269,12 +276,12 @@ class Executor {
       if (calling_thread && options_.progress) {
         const size_t done = done_;
         lock.Unlock();
-        Close(parent, std::move(closing), &buffers);
+        Close(parent, std::move(closing));
         options_.progress(done, total_);
         lock.Lock();
       } else if (closing) {
         lock.Unlock();
-        Close(parent, std::move(closing), &buffers);
+        Close(parent, std::move(closing));
         lock.Lock();
       }
     }
@@ -282,17 +289,49 @@ class Executor {
 
   // Lets go of a parent's hold once its last child is done, outside the lock (on some
   // systems closing is a call too). Its children were made through the hold, so they are
-  // at their listed places only if the folder still is: another program may have moved it
-  // meanwhile, taking them along.
-  void Close(uint32_t parent, std::shared_ptr<HeldFolder> closing, Buffers* buffers)
-      DIRLOOM_EXCLUDES(mutex_) {
-    if (!closing) return;
-    plan_.PathOf(parent, &buffers->parent_path);
-    const bool still_there = fs_.StillAt(*closing, buffers->parent_path);
+  // at their listed places only if the folder still is when the run ends: another program
+  // may move it meanwhile, taking them along. Which folder it was is kept, to tell then.
+  void Close(uint32_t parent, std::shared_ptr<HeldFolder> closing) DIRLOOM_EXCLUDES(mutex_) {
+    if (!closing || options_.would_create) return;
+    const std::optional<FolderIdentity> identity = fs_.IdentityOf(*closing);
     closing.reset();
-    if (!still_there) {
+    if (identity) {
       MutexLock lock(mutex_);
-      moved_.push_back(parent);
+      held_were_.push_back({parent, *identity});
+    }
+  }
+
+  // Once the workers are done: each folder that was held is looked up by its path, by as
+  // many threads as the run had workers (on a share each look is a round trip).
+  void FindMoved(const std::vector<std::pair<uint32_t, FolderIdentity>>& held, size_t workers)
+      DIRLOOM_EXCLUDES(mutex_) {
+    std::atomic<size_t> next{0};
+    const auto check = [&] {
+      Text path;
+      for (size_t i; (i = next.fetch_add(1)) < held.size();) {
+        plan_.PathOf(held[i].first, &path);
+        if (!fs_.StillAt(held[i].second, path)) {
+          MutexLock lock(mutex_);
+          moved_.push_back(held[i].first);
+        }
+      }
+    };
+    std::vector<std::exception_ptr> errors(std::min(workers, held.size()));
+    {
+      std::vector<std::jthread> helpers;
+      for (size_t k = 1; k < errors.size(); ++k) {
+        helpers.emplace_back([&check, error = &errors[k]] {
+          try {
+            check();
+          } catch (...) {
+            *error = std::current_exception();
+          }
+        });
+      }
+      check();
+    }
+    for (const std::exception_ptr& error : errors) {
+      if (error) std::rethrow_exception(error);
     }
   }
 
@@ -528,8 +567,11 @@ class Executor {
   size_t done_ DIRLOOM_GUARDED_BY(mutex_) = 0;
   std::unordered_map<uint32_t, Held> held_ DIRLOOM_GUARDED_BY(mutex_);
   FolderFailures failures_ DIRLOOM_GUARDED_BY(mutex_);
+  // Each folder held, with which folder it was.
+  std::vector<std::pair<uint32_t, FolderIdentity>> held_were_ DIRLOOM_GUARDED_BY(mutex_);
   std::vector<uint32_t> moved_ DIRLOOM_GUARDED_BY(mutex_);  // held folders found moved
   std::vector<std::thread> threads_ DIRLOOM_GUARDED_BY(mutex_);
+  size_t workers_ DIRLOOM_GUARDED_BY(mutex_) = 1;  // the most there were at once
   // A bit for each of the last folders, set when it was slow.
   uint16_t slow_ DIRLOOM_GUARDED_BY(mutex_) = 0;
   std::exception_ptr error_ DIRLOOM_GUARDED_BY(mutex_);

@@ -73,6 +73,13 @@ struct CreateOutcome {
   std::string reason;  // the OS's words, for failures
 };
 
+// A folder as the system knows it, whatever its path: its device and its number there.
+struct FolderIdentity {
+  uint64_t device = 0;
+  uint64_t number = 0;
+  friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
+
 // A folder kept open by a look, so that calls about the names in it need not look up its
 // whole path again (on a network share each lookup is a round trip). Closed when destroyed.
 class HeldFolder {
@@ -134,9 +141,13 @@ class FileSystem {
         nullptr,
         {}};
   }
-  // Whether `held` is still the folder that `path` names: another program may have moved
-  // or removed it (and made another in its place) while the run made folders in it.
-  virtual bool StillAt(const HeldFolder& /*held*/, const Text& /*path*/) { return true; }
+  // Which folder `held` is, to tell later whether its path still names it; nothing when
+  // the system cannot say.
+  virtual std::optional<FolderIdentity> IdentityOf(const HeldFolder& /*held*/) { return {}; }
+  // Whether `path` still names the folder `was`: another program may have moved or removed
+  // it (and made another in its place) while the run made folders in it. True when the
+  // check cannot be made.
+  virtual bool StillAt(const FolderIdentity& /*was*/, const Text& /*path*/) { return true; }
   // With `held`, a folder made may be held too, for the folders to be made in it.
   virtual CreateOutcome CreateIn(const HeldFolder* /*parent*/, const Text& /*name*/,
                                  const Text& path, std::unique_ptr<HeldFolder>* /*held*/) {

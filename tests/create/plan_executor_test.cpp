@@ -177,7 +177,8 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
   struct Case {
     const char* what;
     std::function<void(const fs::path& p0)> move;
-    bool p0_named;  // p0's folders cannot be made again: named, each of them
+    bool p0_named;                  // p0's folders cannot be made again: named, each of them
+    const char16_t* at = u"p0/c0";  // the other program acts as the run makes this folder
   };
   const Case cases[] = {
       {"renamed", [](const fs::path& p0) { fs::rename(p0, p0.string() + ".moved"); }, false},
@@ -192,6 +193,8 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
       {"its parent renamed",
        [](const fs::path& p0) { fs::rename(p0.parent_path(), p0.parent_path().string() + ".x"); },
        false},
+      {"renamed once its folders were made",
+       [](const fs::path& p0) { fs::rename(p0, p0.string() + ".moved"); }, false, u"p3/c39/d2"},
       {"replaced by a file",
        [](const fs::path& p0) {
          fs::rename(p0, p0.string() + ".moved");
@@ -199,16 +202,14 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
        },
        true},
   };
-  // The other program acts as the run makes p0's first folder, through its hold on p0.
   struct MovingFileSystem : NativeFileSystem {
     CreateOutcome CreateIn(const HeldFolder* parent, const Text& name, const Text& path,
                            std::unique_ptr<HeldFolder>* held) override {
-      if (name == u"c0" && path.find(u"p0") != Text::npos && !moved.exchange(true)) {
-        move(p0);
-      }
+      if (path.ends_with(at) && !moved.exchange(true)) move(p0);
       return NativeFileSystem::CreateIn(parent, name, path, held);
     }
     std::function<void(const fs::path&)> move;
+    Text at;
     fs::path p0;
     std::atomic<bool> moved{false};
   };
@@ -219,6 +220,7 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
       fs::create_directories(drive_ / "p1");
       MovingFileSystem moving;
       moving.move = c.move;
+      moving.at = c.at;
       moving.p0 = drive_ / "top" / "p0";
       const FolderFailures failures = ExecutePlan(plan, moving, {jobs, {}, {}});
       EXPECT_TRUE(moving.moved);

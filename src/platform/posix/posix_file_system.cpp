@@ -340,16 +340,20 @@ CreateOutcome PosixFileSystem::CreateIn(const HeldFolder* parent, const Text& na
   }
 }
 
-bool PosixFileSystem::StillAt(const HeldFolder& held, const Text& path) {
+std::optional<FolderIdentity> PosixFileSystem::IdentityOf(const HeldFolder& held) {
+  struct stat at_hold;
+  if (fstat(static_cast<const PosixHeldFolder&>(held).fd(), &at_hold) != 0) return {};
+  return FolderIdentity{at_hold.st_dev, at_hold.st_ino};
+}
+
+bool PosixFileSystem::StillAt(const FolderIdentity& was, const Text& path) {
   std::string& native = NativeBuffer();
   struct stat at_path;
-  struct stat at_hold;
   // Gone from its path, it was moved or removed; a check that cannot be made otherwise
   // says nothing was, and the run goes on as it would.
   if (!ToNative(path, &native)) return true;
   if (stat(native.c_str(), &at_path) != 0) return errno != ENOENT && errno != ENOTDIR;
-  if (fstat(static_cast<const PosixHeldFolder&>(held).fd(), &at_hold) != 0) return true;
-  return at_path.st_dev == at_hold.st_dev && at_path.st_ino == at_hold.st_ino;
+  return FolderIdentity{at_path.st_dev, at_path.st_ino} == was;
 }
 
 FolderLook PosixFileSystem::LookIn(const HeldFolder* parent, const Text& name, const Text& path,

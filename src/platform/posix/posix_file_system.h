@@ -14,7 +14,8 @@ class PosixFileSystem : public FileSystem {
   CreateOutcome CreateFolder(const Text& path) override;
   std::string ReadBytes(const Text& path) override;
   // Relative to the held parent (mkdirat, openat), so a folder's path is looked up once.
-  bool StillAt(const HeldFolder& held, const Text& path) override;
+  std::optional<FolderIdentity> IdentityOf(const HeldFolder& held) override;
+  bool StillAt(const FolderIdentity& was, const Text& path) override;
   FolderLook LookIn(const HeldFolder* parent, const Text& name, const Text& path,
                     bool hold) override;
   CreateOutcome CreateIn(const HeldFolder* parent, const Text& name, const Text& path,
