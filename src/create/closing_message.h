@@ -11,6 +11,7 @@ namespace dirloom {
 struct FolderFailure {
   Text path;  // the folder as the system names it; the list's text when it names none
   std::string reason;
+  size_t position = 0;  // of the collected line it came from, across all listed files, from 0
 };
 
 // Most failed folders and unread list files a message box names one by one.

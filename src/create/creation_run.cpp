@@ -27,6 +27,13 @@ Text NotFoundReason(FileSystem& fs, const Text& file) {
 
 }  // namespace
 
+LinePlaces::Place LinePlaces::Of(size_t position) const {
+  const auto file = std::upper_bound(files_.begin(), files_.end(), position,
+                                     [](size_t p, const File& f) { return p < f.first_position; });
+  if (file == files_.begin() || position >= lines_.size()) return {};
+  return {&std::prev(file)->name, lines_[position]};
+}
+
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context) {
   StepRunner steps(context.reporter, CommandRole::kStartCreating);
   CreationRunResult result;
@@ -63,7 +70,16 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
         first_line = std::move(shaped.first_line);
       }
     }
-    if (first == FirstLine::kPasses) first = CollectPaths(std::move(text), &collected, &first_line);
+    if (first == FirstLine::kPasses) {
+      const size_t before = collected.size();
+      std::vector<uint32_t>* lines =
+          context.keep_line_places && context.shape.plain() ? &result.places.lines_ : nullptr;
+      first = CollectPaths(std::move(text), &collected, &first_line, lines);
+      if (context.keep_line_places && first == FirstLine::kPasses) {
+        result.places.files_.push_back({before, entry});
+        result.places.lines_.resize(collected.size());  // a shaped list's lines are not its paths
+      }
+    }
     switch (first) {
       case FirstLine::kPasses:
         break;
@@ -137,7 +153,8 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
              std::make_move_iterator(unplanned.begin()), std::make_move_iterator(unplanned.end()),
              all.begin(), before);
   for (PlanFailure& failure : all) {
-    result.failures.push_back({std::move(failure.path), std::move(failure.reason)});
+    result.failures.push_back(
+        {std::move(failure.path), std::move(failure.reason), failure.position});
   }
   if (context.progress != nullptr) context.progress->Finish();
 

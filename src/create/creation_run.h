@@ -45,6 +45,30 @@ struct CreationContext {
   std::function<void(const Text& message)> show_closing = nullptr;
   // A listed file as read; ReadListFile over `fs` when not set.
   std::function<ListFileText(const Text& entry)> read_list = nullptr;
+  // Keep where each collected line came from (LinePlaces), at four bytes a line.
+  bool keep_line_places = false;
+};
+
+struct CreationRunResult;
+
+// Where the collected lines of a run came from: their listed file and line.
+class LinePlaces {
+ public:
+  struct Place {
+    const Text* file = nullptr;  // none when the position is past the lines kept
+    size_t line = 0;  // from 1; 0 when the file was shaped, whose lines are not the paths
+  };
+  // The place of the collected line at `position` (a FolderFailure's).
+  Place Of(size_t position) const;
+
+ private:
+  friend CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context);
+  struct File {
+    size_t first_position;
+    Text name;
+  };
+  std::vector<File> files_;
+  std::vector<uint32_t> lines_;  // one a collected line; 0 for a shaped file's
 };
 
 // A listed file whose lines are not written as its shape asks.
@@ -63,6 +87,7 @@ struct CreationRunResult {
   std::vector<FolderFailure> failures;      // folders missing at the end, with the OS's reason
   std::vector<Text> unread_files;           // listed files that could not be read: no paths
   int error_reports = 0;
+  LinePlaces places;  // filled when the context asks to keep them
 };
 
 // "Start Creating Folders": reads every listed folder-list file in order, gathers the
