@@ -139,12 +139,17 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   ExecuteOptions options;
   options.jobs = context.jobs;
   options.would_create = context.would_create;
+  options.created = context.created;
+  PlanCounts counts;
+  options.counts = &counts;
   if (context.progress != nullptr) {
     options.progress = [&context](size_t done, size_t total) {
       context.progress->Update(done, total);
     };
   }
   std::vector<PlanFailure> failures = ExecutePlan(plan, context.fs, options);
+  result.created = counts.created;
+  result.already_there = counts.existing;
   std::vector<PlanFailure> all(failures.size() + unplanned.size());
   const auto before = [](const PlanFailure& a, const PlanFailure& b) {
     return a.position < b.position;

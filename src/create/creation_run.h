@@ -47,6 +47,8 @@ struct CreationContext {
   std::function<ListFileText(const Text& entry)> read_list = nullptr;
   // Keep where each collected line came from (LinePlaces), at four bytes a line.
   bool keep_line_places = false;
+  // Set for a real run: once all is done, hears of each folder it made, in list order.
+  std::function<void(const Text& folder)> created = {};
 };
 
 struct CreationRunResult;
@@ -87,7 +89,9 @@ struct CreationRunResult {
   std::vector<FolderFailure> failures;      // folders missing at the end, with the OS's reason
   std::vector<Text> unread_files;           // listed files that could not be read: no paths
   int error_reports = 0;
-  LinePlaces places;  // filled when the context asks to keep them
+  size_t created = 0;        // folders made, or in a dry run that would be
+  size_t already_there = 0;  // listed folders that existed before the run
+  LinePlaces places;         // filled when the context asks to keep them
 };
 
 // "Start Creating Folders": reads every listed folder-list file in order, gathers the

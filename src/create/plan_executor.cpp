@@ -177,6 +177,7 @@ class Executor {
     lock.Lock();
     if (error_) std::rethrow_exception(error_);
     if (!moved_.empty() && !options_.would_create) MakeMovedAgain();
+    if (options_.counts != nullptr || options_.created) Count(size);
     std::vector<PlanFailure> failures = std::move(failures_);
     const size_t done = done_;
     lock.Unlock();
@@ -187,6 +188,22 @@ class Executor {
   }
 
  private:
+  // Tells what the run found each folder to be, in plan order.
+  void Count(uint32_t size) DIRLOOM_REQUIRES(mutex_) {
+    PlanCounts counts;
+    Text path;
+    for (uint32_t node = 1; node < size; ++node) {
+      if (state_[node] == kCreated) {
+        ++counts.created;
+        if (!options_.created) continue;
+        plan_.PathOf(node, &path);
+        options_.created(path);
+      } else if (state_[node] == kExisting && plan_.listed(node)) {
+        ++counts.existing;
+      }
+    }
+    if (options_.counts != nullptr) *options_.counts = counts;
+  }
   struct Held {
     std::shared_ptr<HeldFolder> folder;
     uint32_t waiting;  // children not yet done with it
