@@ -34,7 +34,7 @@ struct ExecuteOptions {
   // Hears how many of the plan's folders are done, on the calling thread.
   std::function<void(size_t done, size_t total)> progress;
   // Once all is done, hears of each folder made, in plan order.
-  std::function<void(const Text& folder)> created;
+  std::function<void(const Text& folder)> created = {};
   PlanCounts* counts = nullptr;  // filled once all is done, when given
 };
 
