@@ -1,7 +1,9 @@
 # Debian packages, by what needs them. Sourced by the build and test scripts.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev)
 GUI_PACKAGES=(qt6-base-dev libgl-dev fonts-liberation)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xfonts-base util-linux tree)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xfonts-base util-linux tree python3-jsonschema)
+# The stage that runs the Ansible module against this machine.
+ANSIBLE_PACKAGES=(ansible-core)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file help2man nsis)

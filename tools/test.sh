@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Dirloom and runs every test: the native suite, the tests that need an unprivileged
-# user, then (unless --native is given) the Windows build under Wine, the sanitizer builds,
-# the fuzz targets and the packages.
+# user, the Ansible module against this machine, then (unless --native is given) the Windows
+# build under Wine, the sanitizer builds, the fuzz targets and the packages.
 # Installs the Debian packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,6 +43,11 @@ show_skips build
 # As root, the tests that take permissions away skip themselves: they run again as nobody.
 echo "== test-unprivileged"
 tools/test-unprivileged.sh build | tee "$stage_log"
+count_stage
+
+# The Ansible module, with the native build's dirloom-cli.
+echo "== test-ansible"
+tools/test-ansible.sh build | tee "$stage_log"
 count_stage
 
 if ! $native_only; then

@@ -28,6 +28,13 @@ Text NotFoundReason(FileSystem& fs, const Text& file) {
 
 }  // namespace
 
+LinePlaces::Place LinePlaces::Of(size_t position) const {
+  const auto file = std::upper_bound(files_.begin(), files_.end(), position,
+                                     [](size_t p, const File& f) { return p < f.first_position; });
+  if (file == files_.begin() || position >= lines_.size()) return {};
+  return {&std::prev(file)->name, lines_[position]};
+}
+
 CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context) {
   StepRunner steps(context.reporter, CommandRole::kStartCreating);
   CreationRunResult result;
@@ -64,7 +71,16 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
         first_line = std::move(shaped.first_line);
       }
     }
-    if (first == FirstLine::kPasses) first = CollectPaths(std::move(text), &collected, &first_line);
+    if (first == FirstLine::kPasses) {
+      const size_t before = collected.size();
+      std::vector<uint32_t>* lines =
+          context.keep_line_places && context.shape.plain() ? &result.places.lines_ : nullptr;
+      first = CollectPaths(std::move(text), &collected, &first_line, lines);
+      if (context.keep_line_places && first == FirstLine::kPasses) {
+        result.places.files_.push_back({before, entry});
+        result.places.lines_.resize(collected.size());  // a shaped list's lines are not its paths
+      }
+    }
     switch (first) {
       case FirstLine::kPasses:
         break;
@@ -124,12 +140,17 @@ CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext&
   ExecuteOptions options;
   options.jobs = context.jobs;
   options.would_create = context.would_create;
+  options.created = context.created;
+  PlanCounts counts;
+  options.counts = &counts;
   if (context.progress != nullptr) {
     options.progress = [&context](size_t done, size_t total) {
       context.progress->Update(done, total);
     };
   }
   result.failures = ExecutePlan(std::move(plan), context.fs, options);
+  result.created = counts.created;
+  result.already_there = counts.existing;
   for (FolderFailure& failure : unplanned) result.failures.Add(std::move(failure));
   if (!unplanned.empty()) result.failures.SortByPosition();
   if (context.progress != nullptr) context.progress->Finish();

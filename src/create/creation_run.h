@@ -46,6 +46,32 @@ struct CreationContext {
   std::function<void(const Text& line)> closing_line = nullptr;
   // A listed file as read; ReadListFile over `fs` when not set.
   std::function<ListFileText(const Text& entry)> read_list = nullptr;
+  // Keep where each collected line came from (LinePlaces), at four bytes a line.
+  bool keep_line_places = false;
+  // Set for a real run: once all is done, hears of each folder it made, in list order.
+  std::function<void(const Text& folder)> created = {};
+};
+
+struct CreationRunResult;
+
+// Where the collected lines of a run came from: their listed file and line.
+class LinePlaces {
+ public:
+  struct Place {
+    const Text* file = nullptr;  // none when the position is past the lines kept
+    size_t line = 0;  // from 1; 0 when the file was shaped, whose lines are not the paths
+  };
+  // The place of the collected line at `position` (a FolderFailure's).
+  Place Of(size_t position) const;
+
+ private:
+  friend CreationRunResult RunCreation(const std::vector<Text>& entries, CreationContext& context);
+  struct File {
+    size_t first_position;
+    Text name;
+  };
+  std::vector<File> files_;
+  std::vector<uint32_t> lines_;  // one a collected line; 0 for a shaped file's
 };
 
 // A listed file whose lines are not written as its shape asks.
@@ -64,6 +90,9 @@ struct CreationRunResult {
   FolderFailures failures;                  // folders missing at the end, with the OS's reason
   std::vector<Text> unread_files;           // listed files that could not be read: no paths
   int error_reports = 0;
+  size_t created = 0;        // folders made, or in a dry run that would be
+  size_t already_there = 0;  // listed folders that existed before the run
+  LinePlaces places;         // filled when the context asks to keep them
 };
 
 // "Start Creating Folders": reads every listed folder-list file in order, gathers the

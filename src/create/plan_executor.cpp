@@ -183,6 +183,7 @@ class Executor {
     FindMoved(held, workers);
     lock.Lock();
     if (!moved_.empty()) MakeMovedAgain();
+    if (options_.counts != nullptr || options_.created) Count(size);
     FolderFailures failures = std::move(failures_);
     const size_t done = done_;
     lock.Unlock();
@@ -192,6 +193,22 @@ class Executor {
   }
 
  private:
+  // Tells what the run found each folder to be, in plan order.
+  void Count(uint32_t size) DIRLOOM_REQUIRES(mutex_) {
+    PlanCounts counts;
+    Text path;
+    for (uint32_t node = 1; node < size; ++node) {
+      if (state_[node] == kCreated) {
+        ++counts.created;
+        if (!options_.created) continue;
+        plan_.PathOf(node, &path);
+        options_.created(path);
+      } else if (state_[node] == kExisting && plan_.listed(node)) {
+        ++counts.existing;
+      }
+    }
+    if (options_.counts != nullptr) *options_.counts = counts;
+  }
   struct Held {
     std::shared_ptr<HeldFolder> folder;
     uint32_t waiting;  // children not yet done with it

@@ -17,12 +17,21 @@ namespace dirloom {
 inline constexpr int kAutoJobs = 0;
 inline constexpr int kMaxAutoJobs = 32;
 
+// What the plan's folders were found to be, once all is done.
+struct PlanCounts {
+  size_t created = 0;   // made, or in a dry run that would be
+  size_t existing = 0;  // listed folders that were there already
+};
+
 struct ExecuteOptions {
   int jobs = kAutoJobs;  // 1 makes one folder at a time
   // A dry run makes nothing: it hears of each folder that would be made, in plan order.
   std::function<void(const Text& folder)> would_create;
   // Hears how many of the plan's folders are done, on the calling thread.
   std::function<void(size_t done, size_t total)> progress;
+  // Once all is done, hears of each folder made, in plan order.
+  std::function<void(const Text& folder)> created = {};
+  PlanCounts* counts = nullptr;  // filled once all is done, when given
 };
 
 // Makes the folders of the plan, each once its parent exists, independent folders by

@@ -79,7 +79,8 @@ FirstLine CollectPaths(TextView file_text, std::vector<Text>* collected) {
   return result;
 }
 
-FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line) {
+FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line,
+                       std::vector<uint32_t>* line_numbers) {
   if (file_text.empty()) return FirstLine::kMissing;
   Text& text = collected->texts_.emplace_back(std::move(file_text));
   char16_t* const data = text.data();
@@ -100,7 +101,9 @@ FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line) 
   const char16_t* base = data;
   size_t read = 0;
   bool first = true;
+  uint32_t line_number = 0;
   while (true) {
+    ++line_number;
     // Lines stay where they are: a line ends at its first carriage return or line feed.
     const size_t start = read;
     if (any_return) {
@@ -128,6 +131,7 @@ FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line) 
       // A line past 4G units is past every system's limit whole or cut.
       lines.push_back({static_cast<uint32_t>(line.data() - base),
                        static_cast<uint32_t>(std::min<size_t>(line.size(), UINT32_MAX))});
+      if (line_numbers != nullptr) line_numbers->push_back(line_number);
     }
     if (read == size) break;
     read += read + 1 < size && data[read] == u'\r' && data[read + 1] == u'\n' ? 2 : 1;

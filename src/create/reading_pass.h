@@ -51,7 +51,8 @@ class PathList {
   }
 
  private:
-  friend FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line);
+  friend FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line,
+                                std::vector<uint32_t>* line_numbers);
   struct Line {
     uint32_t start;  // from its base
     uint32_t length;
@@ -67,8 +68,10 @@ class PathList {
 
 // The same, collecting into `collected` without copying each line: the text is taken
 // over and its lines are places in it. When the check does not pass, the first line
-// (without its byte-order mark) goes to `refused_line`, if given.
-FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line = nullptr);
+// (without its byte-order mark) goes to `refused_line`, if given. With `line_numbers`, the
+// line of the file (from 1) that each collected path is on is appended to it.
+FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line = nullptr,
+                       std::vector<uint32_t>* line_numbers = nullptr);
 
 // The cleaning of the creation pass: "/" becomes "\", the characters ? < > ' and " go, and
 // the spaces around the path are trimmed.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/cli/cli.h"
+#include "app/cli/report.h"
 #include "filelist/capture.h"
 #include "platform/console/console_ui.h"
 #include "platform/failure.h"
@@ -97,6 +98,7 @@ int RunCapture(const CaptureOptions& options, FileSystem& fs, std::ostream& out,
           ? EncodeTable(TableOfCapture(list.paths, root), options.separator, options.utf16)
           : EncodeList(options.outline ? OutlineOfCapture(list.paths, root) : list.paths, root.form,
                        options.utf16);
+  bool written = true;
   if (!options.output) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
@@ -109,10 +111,18 @@ int RunCapture(const CaptureOptions& options, FileSystem& fs, std::ostream& out,
       }
     } catch (const Failure& failure) {
       err << "dirloom-cli: " << failure.what() << "\n";
-      return kExitSomeFailed;
+      written = false;
     }
   }
-  if (list.left_out.empty()) return kExitAllFolders;
+  const int status = written && list.left_out.empty() ? kExitAllFolders : kExitSomeFailed;
+  if (options.report) {
+    CaptureReport report{full, *options.output, written ? list.paths.size() : 0, {}};
+    for (const LeftOut& entry : list.left_out) {
+      report.left_out.push_back({entry.folder, entry.reason, entry.contents_only});
+    }
+    WriteCaptureReport(out, report, status);
+  }
+  if (!written || list.left_out.empty()) return status;
   const auto folders = [](size_t count) {
     return std::to_string(count) + (count == 1 ? " folder" : " folders");
   };

@@ -21,6 +21,7 @@ struct CaptureOptions {
   bool outline = false;        // --outline: an indented outline instead of full paths
   bool columns = false;        // --columns: a table, a row a folder that holds none
   char16_t separator = u',';   // --separator: between a table's cells
+  bool report = false;         // --report json: a JSON report on standard output
 };
 
 // Writes the folder list of DIR's tree, naming on `err` every folder left out and why.

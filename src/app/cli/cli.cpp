@@ -13,6 +13,7 @@
 
 #include "app/cli/capture_command.h"
 #include "app/cli/progress_line.h"
+#include "app/cli/report.h"
 #include "app/companions.h"
 #include "create/closing_message.h"
 #include "create/creation_run.h"
@@ -82,6 +83,13 @@ constexpr char kUsage[] =
     "                 which)\n"
     "  --header       the first row names the columns: it makes no folders\n"
     "  --columns-used N,N...  take only these columns (from 1), in this order\n"
+    "  --report json  instead of these lines, write one JSON document on standard\n"
+    "                 output: counts, every failed folder with its reason and the list\n"
+    "                 file and line it came from, the lists that gave no paths; error\n"
+    "                 lines still go to standard error, the exit status is the same\n"
+    "                 (also with --list-files, and --capture with --output)\n"
+    "  --report-created  with --report json, name the folders created (with --dry-run:\n"
+    "                 that would be), in list order\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -99,6 +107,8 @@ constexpr char kUsage[] =
     "                 none, a cell for each level, UTF-8 with a byte-order mark (with\n"
     "                 --utf16: UTF-16); --columns ROOT reads it back\n"
     "  --separator S  part the table's cells by S: , (the default) ; or tab\n"
+    "  --report json  with --output, write a JSON report of the capture on standard\n"
+    "                 output\n"
     "A folder whose name the list cannot carry as it is (%REMOVED% \\, a line break, a\n"
     "trailing space; in a table also a leading space or =; for Windows paths also : * |\n"
     "control characters, a trailing dot, device names, names that differ only in case)\n"
@@ -139,15 +149,24 @@ struct FileArguments {
 };
 
 // The commands dirloom-cli runs, each described by its arguments.
+// --report json, and what it names.
+struct ReportOptions {
+  bool json = false;
+  bool created = false;  // --report-created
+};
+
 struct CreateCommand {
   FileArguments arguments;
   bool dry_run = false;
   PathResolver resolver;
   ListShape shape;
   int jobs = 0;
+  ReportOptions report;
+  std::vector<std::string> file_bytes;  // the FILEs as given, for the report
 };
 struct ListFilesCommand {
   FileArguments arguments;
+  bool report = false;
 };
 // --help and --version: a text for standard output.
 struct ShowText {
@@ -172,6 +191,8 @@ struct Options {
   char16_t separator = 0;       // --separator
   bool header = false;          // --header
   std::vector<size_t> columns_used;
+  ReportOptions report;
+  std::vector<std::string> file_bytes;
 };
 
 #ifdef _WIN32
@@ -253,12 +274,14 @@ class NoSettings : public SettingsStore {
 // ever appends.
 class PrintedList : public FileList {
  public:
-  explicit PrintedList(std::ostream& out) : out_(out) {}
+  explicit PrintedList(std::ostream& out, ListFilesReport* report = nullptr)
+      : out_(out), report_(report) {}
   void Append(Text path) override {
+    ++count_;
+    if (report_ != nullptr) return report_->File(path);
     ToUtf8(path, &line_);
     line_.push_back('\n');
     out_ << line_;
-    ++count_;
   }
   size_t Count() const override { return count_; }
   Text ItemText(size_t) const override { throw std::logic_error("printed entries are not kept"); }
@@ -268,7 +291,8 @@ class PrintedList : public FileList {
 
  private:
   std::ostream& out_;
-  std::string line_;  // one buffer for every line
+  ListFilesReport* report_;  // with --report json, which takes the lines instead
+  std::string line_;         // one buffer for every line
   size_t count_ = 0;
 };
 
@@ -304,15 +328,19 @@ class CliReporter : public Reporter {
   // One error line; an empty `subject` is left out.
   void Say(const Text& subject, const Text& problem) {
     ++reports_;
+    notes_.push_back({subject, problem});
     err_ << "dirloom-cli: ";
     if (!subject.empty()) err_ << FileName(Escaped(subject)) << ": ";
     err_ << ToUtf8(Escaped(problem)) << "\n";
   }
   int reports() const { return reports_; }
+  // What was said, for the report.
+  const std::vector<ReportNote>& notes() const { return notes_; }
 
  private:
   std::ostream& err_;
   int reports_ = 0;
+  std::vector<ReportNote> notes_;
 };
 
 // The file list that the FILE arguments stand for, built as the window builds it: a folder
@@ -367,6 +395,7 @@ std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSy
     const std::string& arg = args[i];
     if (options_done || arg.empty() || arg[0] != '-' || arg == "-") {
       options.arguments.files.push_back(FromUtf8(arg));
+      options.file_bytes.push_back(arg);
     } else if (arg == "--") {
       options_done = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -398,6 +427,13 @@ std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSy
       }
     } else if (arg == "--header") {
       options.header = true;
+    } else if (IsOption(arg, "--report")) {
+      std::string value;
+      const std::string problem = OptionValue(args, &i, "--report", &value);
+      if (!problem.empty() || value != "json") return WrongUsage{"--report takes json"};
+      options.report.json = true;
+    } else if (arg == "--report-created") {
+      options.report.created = true;
     } else if (IsOption(arg, "--capture") || IsOption(arg, "--as") || IsOption(arg, "--output")) {
       const std::string name = arg.substr(0, arg.find('='));
       std::string value;
@@ -447,8 +483,14 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
   if (capture.folder) {
     if (!options.arguments.files.empty() || options.dry_run || options.list_files ||
         options.arguments.extension || options.resolver.HasDrives() || options.shape.expand ||
-        options.jobs != 0 || options.header || !options.columns_used.empty()) {
+        options.jobs != 0 || options.header || !options.columns_used.empty() ||
+        options.report.created) {
       return WrongUsage{"--capture takes no FILE and none of the creation's options"};
+    }
+    if (options.report.json && !capture.output) {
+      return WrongUsage{
+          "--capture with --report json needs --output FILE: the report is on "
+          "standard output"};
     }
     if (capture.columns && options.shape.outline) {
       return WrongUsage{"--columns and --outline do not go together"};
@@ -458,6 +500,7 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
     }
     CaptureOptions shaped = capture;
     shaped.outline = options.shape.outline;
+    shaped.report = options.report.json;
     if (options.separator != 0) shaped.separator = options.separator;
     return shaped;
   }
@@ -473,10 +516,20 @@ Command ParseCommand(const std::vector<std::string>& args, FileSystem& fs) {
   if (capture.root || capture.output || capture.utf16 || capture.hidden || capture.force) {
     return WrongUsage{"--as, --output, --utf16, --all and --force go with --capture"};
   }
+  if (options.report.created && (!options.report.json || options.list_files)) {
+    return WrongUsage{"--report-created goes with --report json and a run"};
+  }
   if (options.arguments.files.empty()) return WrongUsage{"no FILE given"};
-  if (options.list_files) return ListFilesCommand{std::move(options.arguments)};
-  return CreateCommand{std::move(options.arguments), options.dry_run, std::move(options.resolver),
-                       options.shape, options.jobs};
+  if (options.list_files) {
+    return ListFilesCommand{std::move(options.arguments), options.report.json};
+  }
+  return CreateCommand{std::move(options.arguments),
+                       options.dry_run,
+                       std::move(options.resolver),
+                       options.shape,
+                       options.jobs,
+                       options.report,
+                       std::move(options.file_bytes)};
 }
 
 // Prints the list files the arguments stand for, each as soon as it is found.
@@ -486,11 +539,31 @@ int RunListFiles(const ListFilesCommand& command, FileSystem& fs, std::ostream& 
   CliReporter reporter(err);
   NoShell shell;
   NoSettings settings;
-  PrintedList printed(out);
+  std::optional<ListFilesReport> report;
+  if (command.report) report.emplace(out);
+  PrintedList printed(out, report ? &*report : nullptr);
   ListCommandContext list_context{fs, ui, reporter, shell, settings, printed, ProgramFolder()};
   GatherFileList(command.arguments, list_context, reporter, /*name_missing=*/true);
+  const int status = reporter.reports() > 0 ? kExitSomeFailed : kExitAllFolders;
+  if (report) report->Finish(reporter.notes(), status);
   out.flush();
-  return reporter.reports() > 0 ? kExitSomeFailed : kExitAllFolders;
+  return status;
+}
+
+// The exit status of a creation run, naming on `err` the list that stopped it, if one did.
+int RunStatus(const CreationRunResult& result, const CliReporter& reporter, std::ostream& err) {
+  if (const std::optional<ListFault>& fault = result.list_fault) {
+    err << "dirloom-cli: " << FileName(fault->file) << ": ";
+    if (!fault->placed) err << "line " << fault->line << ": ";
+    err << fault->reason << "; nothing was created\n";
+    return kExitWrongFormat;
+  }
+  if (result.wrong_file) err << WrongListFileLine(*result.wrong_file);
+  if (result.stopped_by_guidance) return kExitWrongFormat;
+  if (!result.failures.empty() || reporter.reports() > 0) {
+    return kExitSomeFailed;
+  }
+  return kExitAllFolders;
 }
 
 // Creates the folders of the lists the arguments stand for, or with --dry-run prints them.
@@ -507,17 +580,31 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
   CreationContext context{fs, command.resolver, ui, reporter, shell, HelpPagePath(ProgramFolder())};
   // The closing message is the run's result, for scripts; a dry run's standard output is
   // the list of folders alone.
+  // With --report json standard output holds the report alone, which says all that.
+  std::optional<RunReport> report;
+  if (command.report.json) {
+    report.emplace(out, command.dry_run, command.report.created, command.file_bytes);
+    context.keep_line_places = true;
+  }
   std::ostream& closing = command.dry_run ? err : out;
-  context.closing_line = [&closing](const Text& line) { closing << TerminalText(line) << '\n'; };
+  context.closing_line = [&closing, &report](const Text& line) {
+    if (!report) closing << TerminalText(line) << '\n';
+  };
   context.jobs = command.jobs;
   std::string line;              // one buffer for every folder printed
   context.closing.whole = true;  // a script needs every failed folder, not the first 20
   if (command.dry_run) {
-    context.would_create = [&out, &line](const Text& folder) {
+    context.would_create = [&](const Text& folder) {
+      if (report) {
+        if (command.report.created) report->Created(folder);
+        return;
+      }
       ToUtf8(folder, &line);
       line.push_back('\n');
       out << line;
     };
+  } else if (command.report.created) {
+    context.created = [&report](const Text& folder) { report->Created(folder); };
   }
   // Only a real run on a terminal shows how far it has come: a dry run's folder list may
   // be on the same terminal.
@@ -539,18 +626,9 @@ int RunCreate(const CreateCommand& command, FileSystem& fs, std::ostream& out, s
     return file;
   };
   const CreationRunResult result = RunCreation(list.entries(), context);
-  if (const std::optional<ListFault>& fault = result.list_fault) {
-    err << "dirloom-cli: " << FileName(fault->file) << ": ";
-    if (!fault->placed) err << "line " << fault->line << ": ";
-    err << fault->reason << "; nothing was created\n";
-    return kExitWrongFormat;
-  }
-  if (result.wrong_file) err << WrongListFileLine(*result.wrong_file);
-  if (result.stopped_by_guidance) return kExitWrongFormat;
-  if (!result.failures.empty() || reporter.reports() > 0) {
-    return kExitSomeFailed;
-  }
-  return kExitAllFolders;
+  const int status = RunStatus(result, reporter, err);
+  if (report) report->Finish(result, reporter.notes(), status);
+  return status;
 }
 
 }  // namespace
