@@ -147,12 +147,18 @@ ReportPath RunReport::FileOf(const Text& file) const {
 
 void RunReport::Finish(const CreationRunResult& result, const std::vector<ReportNote>& notes,
                        int exit_status) {
-  Json tail = Json::object();
-  tail["counts"] = {{"listed", result.collected},
-                    {"created", result.created},
-                    {"already_there", result.already_there},
-                    {"failed", result.failures.size()}};
-  Json failures = Json::array();
+  // Written a failure at a time: a run may name a million of them.
+  if (list_created_) {
+    out_ << "]";
+  } else {
+    WriteHead(out_, Json{{"version", DIRLOOM_VERSION}, {"dry_run", dry_run_}});
+  }
+  const Json counts = {{"listed", result.collected},
+                       {"created", result.created},
+                       {"already_there", result.already_there},
+                       {"failed", result.failures.size()}};
+  out_ << ",\"counts\":" << Dumped(counts) << ",\"failures\":[";
+  bool first = true;
   for (const auto& failure : result.failures) {
     Json item = Json::object();
     const ReportPath path = ReportPathOf(failure.path);
@@ -161,10 +167,11 @@ void RunReport::Finish(const CreationRunResult& result, const std::vector<Report
     PutPaths(item, {{"path", &path}, {"file", place.file != nullptr ? &file : nullptr}});
     item["reason"] = failure.reason;
     item["line"] = place.line > 0 ? Json(place.line) : Json(nullptr);
-    failures.push_back(std::move(item));
+    out_ << (first ? "" : ",") << Dumped(item);
+    first = false;
   }
-  tail["failures"] = std::move(failures);
 
+  Json tail = Json::object();
   // The lists that gave no paths: those that could not be read, with what the program said
   // of them, and the one that stopped the run.
   Json lists = Json::array();
@@ -205,14 +212,7 @@ void RunReport::Finish(const CreationRunResult& result, const std::vector<Report
   tail["errors"] = Notes(other);
   tail["stopped"] = result.stopped_by_guidance || result.list_fault.has_value();
   tail["exit_status"] = exit_status;
-  if (list_created_) {
-    WriteTail(out_, tail);
-  } else {
-    Json whole = {{"version", DIRLOOM_VERSION}, {"dry_run", dry_run_}};
-    for (auto& [key, value] : tail.items()) whole[key] = std::move(value);
-    out_ << Dumped(whole) << "\n";
-    out_.flush();
-  }
+  WriteTail(out_, tail);
 }
 
 ListFilesReport::ListFilesReport(std::ostream& out) : out_(out) {
