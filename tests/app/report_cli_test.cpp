@@ -46,7 +46,7 @@ TEST(ReportCliTest, EachCommandWritesItsDocument) {
           "failures":[{"path":"@D/file/x","file":"@L/l.txt",
                        "reason":"a file is in the way: @D/file","line":3}],
           "lists_without_paths":[{"file":"@L/none.txt","line":null,
-                                  "reason":"cannot open: No such file or directory"}],
+                                  "reason":"cannot open: @NOT_FOUND"}],
           "errors":[],"stopped":false,"exit_status":1})",
        "a/b"},
       {{"--dry-run", "--expand", "--report-created", "--drive", d, list("e.txt"), "-"},
@@ -72,7 +72,7 @@ TEST(ReportCliTest, EachCommandWritesItsDocument) {
        nullptr},
       {{"--list-files", list("l.txt"), list("none.txt")},
        R"("files":["@L/l.txt"],
-          "errors":[{"path":"@L/none.txt","reason":"No such file or directory"}],
+          "errors":[{"path":"@L/none.txt","reason":"@NOT_FOUND"}],
           "exit_status":1})",
        nullptr},
       {{"--capture", drive.path().string(), "--output", list("cap.txt")},
@@ -85,7 +85,7 @@ TEST(ReportCliTest, EachCommandWritesItsDocument) {
           "failures":[{"path":"@D/file/x","file":"@L/l.txt",
                        "reason":"a file is in the way: @D/file","line":3}],
           "lists_without_paths":[{"file":"@L/l.txt\\\\\\xFF","line":null,"escaped":true,
-                                  "reason":"cannot open: No such file or directory"}],
+                                  "reason":"cannot open: @NOT_FOUND"}],
           "errors":[],"stopped":false,"exit_status":1})",
        nullptr},
 #endif
@@ -105,7 +105,13 @@ TEST(ReportCliTest, EachCommandWritesItsDocument) {
       out += quoted.substr(1, quoted.size() - 2);
       rest = text + it->position() + it->length();
     }
-    return nlohmann::json::parse(run_head + out.append(rest));
+    // The system's own words for a missing file.
+    out.append(rest);
+    const std::string not_found = fs.StatError(lists.Native("none.txt"));
+    for (size_t at; (at = out.find("@NOT_FOUND")) != std::string::npos;) {
+      out.replace(at, 10, not_found);
+    }
+    return nlohmann::json::parse(run_head + out);
   };
   int number = 0;
   for (const Case& c : cases) {
