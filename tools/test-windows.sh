@@ -12,7 +12,7 @@ build_dir="${1:-${source_dir}/build-win}"
 jobs="${DIRLOOM_JOBS:-2}"
 
 # "wine" gives the wine, wineboot and wineserver commands; "wine64" the 64-bit loader.
-needed=(g++-mingw-w64-x86-64-posix wine wine64 googletest cmake ninja-build)
+needed=(g++-mingw-w64-x86-64-posix wine wine64 googletest cmake ninja-build nlohmann-json3-dev)
 missing=()
 for package in "${needed[@]}"; do
   dpkg -s "${package}" >/dev/null 2>&1 || missing+=("${package}")
@@ -58,9 +58,8 @@ wine "${build_dir}/bin/dirloom-cli.exe" --version >/dev/null  # Wine's own start
 
 cd "${build_dir}"
 set +e
-# Wine now and then fails to start a program at all (no output, no exit status); a test
-# that fails is run once more, so only a failure that repeats counts.
-ctest -j "${jobs}" --output-on-failure --timeout 300 --repeat until-pass:2 | tee ctest.log
+# Every test runs once: a test that fails only now and then is mended, not run again.
+ctest -j "${jobs}" --output-on-failure --timeout 300 | tee ctest.log
 status=${PIPESTATUS[0]}
 set -e
 # End with the summary line, after the list of skipped tests that ctest prints below it.
