@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <optional>
 #include <queue>
 #include <thread>
 #include <unordered_map>
 
+#include "create/folder_timer.h"
 #include "platform/folder_rules.h"
 #include "platform/mutex.h"
 
@@ -27,10 +28,8 @@ constexpr char kMovedMeanwhile[] =
 
 // Folders held open at once; folders past it are named by their paths.
 constexpr size_t kMaxHeld = 256;
-// A folder that takes longer than this is on a slow system (a local disk takes tens of
-// microseconds). When most of the last folders were slow, the automatic count adds a
-// worker, so more calls are in flight; a few slow ones are a busy processor, not a share.
-constexpr double kSlowFolderMicroseconds = 250;
+// When most of the last folders were slow, the automatic count adds a worker, so more
+// calls are in flight; a few slow ones are a busy processor, not a share.
 constexpr int kSlowOfLast16 = 12;
 
 enum State : uint8_t { kPending, kExisting, kCreated, kFailed, kAboveRoots };
@@ -216,6 +215,7 @@ class Executor {
   // One worker's buffers, kept from folder to folder.
   struct Buffers {
     Text path;
+    FolderPlan::PathCursor cursor;  // for `path`
     Text name;
     Text parent_path;
     Text parent_name;
@@ -259,32 +259,36 @@ class Executor {
   }
 
   void TakeFolders(bool calling_thread) DIRLOOM_EXCLUDES(mutex_) {
+    const bool timed = options_.jobs == kAutoJobs && !options_.would_create;
+    FolderTimer<> timer;
     Buffers buffers;
     MutexLock lock(mutex_);
     while (!stop_) {
       if (ready_.empty()) {
         if (outstanding_ == 0) break;
         lock.Wait(cv_);
+        timer.Skip();
         continue;
       }
       const uint32_t node = ready_.Pop(threads_.empty());
       const uint32_t parent = plan_.parent(node);
-      const auto held = held_.find(parent);
+      // Stays in the table until this folder is done with it: one lookup a folder.
+      const auto found = held_.find(parent);
+      Held* const held = found != held_.end() ? &found->second : nullptr;
       std::shared_ptr<HeldFolder> parent_held;
-      if (held != held_.end()) parent_held = held->second.folder;
+      if (held != nullptr) parent_held = held->folder;
       lock.Unlock();
 
-      const auto start = std::chrono::steady_clock::now();
+      if (timed) timer.Start();
       Outcome outcome = Handle(node, parent_held.get(), &buffers);
-      const std::chrono::duration<double, std::micro> took =
-          std::chrono::steady_clock::now() - start;
+      const std::optional<double> took = timed ? timer.Stop() : std::nullopt;
       parent_held.reset();
 
       lock.Lock();
-      std::shared_ptr<HeldFolder> closing = Release(parent);
+      std::shared_ptr<HeldFolder> closing = Release(parent, held);
       const size_t pushed = Finish(node, std::move(outcome));
       --outstanding_;
-      if (options_.jobs == kAutoJobs && !options_.would_create) Grow(took.count());
+      if (took) Grow(*took);
       if (outstanding_ == 0 || pushed > 1) {
         cv_.notify_all();
       } else if (pushed == 1) {
@@ -296,10 +300,12 @@ class Executor {
         Close(parent, std::move(closing));
         options_.progress(done, total_);
         lock.Lock();
+        timer.Skip();
       } else if (closing) {
         lock.Unlock();
         Close(parent, std::move(closing));
         lock.Lock();
+        timer.Skip();
       }
     }
   }
@@ -417,25 +423,26 @@ class Executor {
 
   // Adds a worker while folders take long and there is work waiting for one.
   void Grow(double microseconds) DIRLOOM_REQUIRES(mutex_) {
-    slow_ = static_cast<uint16_t>((slow_ << 1) | (microseconds > kSlowFolderMicroseconds));
-    if (std::popcount(slow_) >= kSlowOfLast16 && !ready_.empty() &&
+    const bool slow = microseconds > kSlowFolderMicroseconds;
+    slow_count_ += static_cast<int>(slow) - (slow_ >> 15);  // counted as bits come and go
+    slow_ = static_cast<uint16_t>((slow_ << 1) | slow);
+    if (slow_count_ >= kSlowOfLast16 && !ready_.empty() &&
         threads_.size() + 1 < static_cast<size_t>(kMaxAutoJobs) && !stop_) {
       Spawn();
     }
   }
 
   // The parent's hold, handed back when its last child is done with it.
-  std::shared_ptr<HeldFolder> Release(uint32_t parent) DIRLOOM_REQUIRES(mutex_) {
-    const auto held = held_.find(parent);
-    if (held == held_.end() || --held->second.waiting > 0) return nullptr;
-    std::shared_ptr<HeldFolder> folder = std::move(held->second.folder);
-    held_.erase(held);
+  std::shared_ptr<HeldFolder> Release(uint32_t parent, Held* held) DIRLOOM_REQUIRES(mutex_) {
+    if (held == nullptr || --held->waiting > 0) return nullptr;
+    std::shared_ptr<HeldFolder> folder = std::move(held->folder);
+    held_.erase(parent);
     held_count_.fetch_sub(1, std::memory_order_relaxed);
     return folder;
   }
 
   // Records how the folder ended; returns how many children became ready.
-  size_t Finish(uint32_t node, Outcome outcome) DIRLOOM_REQUIRES(mutex_) {
+  size_t Finish(uint32_t node, Outcome&& outcome) DIRLOOM_REQUIRES(mutex_) {
     done_ += !plan_.is_root(node);
     state_[node] = outcome.state;
     if (outcome.state == kFailed) {
@@ -492,7 +499,7 @@ class Executor {
   Outcome Handle(uint32_t node, const HeldFolder* parent, Buffers* buffers) {
     Text& path = buffers->path;
     Text& name = buffers->name;
-    plan_.PathOf(node, &path);
+    plan_.PathOf(node, &path, &buffers->cursor);
     plan_.NameOf(node, &name);
     const bool hold = WantsHold(node);
     Outcome outcome = HandleHeld(node, parent, hold, buffers);
@@ -591,6 +598,7 @@ class Executor {
   size_t workers_ DIRLOOM_GUARDED_BY(mutex_) = 1;  // the most there were at once
   // A bit for each of the last folders, set when it was slow.
   uint16_t slow_ DIRLOOM_GUARDED_BY(mutex_) = 0;
+  int slow_count_ DIRLOOM_GUARDED_BY(mutex_) = 0;  // its bits set
   std::exception_ptr error_ DIRLOOM_GUARDED_BY(mutex_);
   bool stop_ DIRLOOM_GUARDED_BY(mutex_) = false;
 };
