@@ -1,6 +1,7 @@
 #include "create/folder_plan.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/folder_rules.h"
 #include "platform/native_path.h"
@@ -188,12 +189,12 @@ bool FolderPlan::Add(const PathResolver::Result& resolved, uint32_t position) {
   size_t kept = 0;
   if (resolved.root == last_.root && resolved.drive == last_.drive &&
       resolved.mapped == last_.mapped) {
-    const size_t same = static_cast<size_t>(
-        std::mismatch(path.begin(), path.end(), last_.path.begin(), last_.path.end()).first -
-        path.begin());
+    // The deepest name of the line before that this line has too, up to a separator.
     for (kept = last_.names.size(); kept > 0; --kept) {
       const LastName& name = last_.names[kept - 1];
-      if (name.end <= same && (name.end == path.size() || IsNativeSeparator(path[name.end]))) {
+      if (name.end <= path.size() &&
+          (name.end == path.size() || IsNativeSeparator(path[name.end])) &&
+          std::memcmp(path.data(), last_.path.data(), name.end * sizeof(char16_t)) == 0) {
         node = name.node;
         past_root = name.past_root;
         start = name.end + 1;
