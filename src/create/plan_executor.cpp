@@ -7,7 +7,6 @@
 #include <deque>
 #include <exception>
 #include <optional>
-#include <queue>
 #include <thread>
 #include <unordered_map>
 
@@ -75,22 +74,25 @@ class ReadyFolders {
   ReadyFolders(const std::vector<uint32_t>& children, bool in_order)
       : children_(children), in_order_(in_order) {}
 
-  bool empty() const { return in_order_ ? ready_.empty() : ranges_.empty(); }
+  bool empty() const { return ranges_.empty(); }
 
   // Adds the folders in [begin, end) of the children, one parent's.
   void Push(uint32_t begin, uint32_t end) {
-    if (!in_order_) {
-      ranges_.push_back({begin, end});
-      return;
-    }
-    for (uint32_t i = begin; i < end; ++i) ready_.push(children_[i]);
+    ranges_.push_back({begin, end});
+    if (in_order_) std::push_heap(ranges_.begin(), ranges_.end(), Heap());
   }
 
   // The next folder, when there is one.
   uint32_t Pop(bool alone) {
     if (in_order_) {
-      const uint32_t node = ready_.top();
-      ready_.pop();
+      auto& [begin, end] = ranges_.front();
+      const uint32_t node = children_[begin];
+      if (++begin < end) {
+        SiftDown();
+      } else {
+        std::pop_heap(ranges_.begin(), ranges_.end(), Heap());
+        ranges_.pop_back();
+      }
       return node;
     }
     if (alone) {
@@ -106,10 +108,33 @@ class ReadyFolders {
   }
 
  private:
+  using Range = std::pair<uint32_t, uint32_t>;
+  // In order, the ranges are a heap by their first folders, the first in the plan on top.
+  struct FirstLater {
+    const std::vector<uint32_t>* children;
+    bool operator()(const Range& a, const Range& b) const {
+      return (*children)[a.first] > (*children)[b.first];
+    }
+  };
+  FirstLater Heap() const { return {&children_}; }
+  // Puts the top range, whose first folder went, in its place: most often it stays on top,
+  // the next of a parent's children being the next in the plan.
+  void SiftDown() {
+    const auto first = [&](size_t i) { return children_[ranges_[i].first]; };
+    for (size_t i = 0;;) {
+      size_t least = i;
+      for (const size_t child : {2 * i + 1, 2 * i + 2}) {
+        if (child < ranges_.size() && first(child) < first(least)) least = child;
+      }
+      if (least == i) return;
+      std::swap(ranges_[i], ranges_[least]);
+      i = least;
+    }
+  }
+
   const std::vector<uint32_t>& children_;
   const bool in_order_;
-  std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> ready_;
-  std::deque<std::pair<uint32_t, uint32_t>> ranges_;
+  std::deque<Range> ranges_;
 };
 
 class Executor {
