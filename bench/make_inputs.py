@@ -2,6 +2,7 @@
 """Writes the benchmark inputs into WORK (an empty temporary folder).
 
 WORK/create.lst  100,000 lines, 3 levels below WORK/t (101,010 folders in all)
+WORK/exists.lst  the create list's first 30,000 lines (dir00 to dir02, 30,303 folders)
 WORK/deep.lst    10,000 lines, 20 levels below WORK/d (11,900 folders in all)
 WORK/big.lst     1,000,000 lines: the create list nine times over, then once more
                  under WORK/t/new, which does not exist
@@ -16,8 +17,8 @@ import os
 import sys
 
 
-def leaf_paths(root):
-    for d in range(10):
+def leaf_paths(root, dirs=10):
+    for d in range(dirs):
         for s in range(100):
             for leaf in range(100):
                 yield f"{root}/dir{d:02}/sub{s:03}/leaf{leaf:03}\n"
@@ -69,6 +70,8 @@ def main():
     work = sys.argv[1]
     with open(os.path.join(work, "create.lst"), "w") as f:
         f.writelines(leaf_paths(f"{work}/t"))
+    with open(os.path.join(work, "exists.lst"), "w") as f:
+        f.writelines(leaf_paths(f"{work}/t", dirs=3))
     with open(os.path.join(work, "deep.lst"), "w") as f:
         f.writelines(deep_paths(f"{work}/d"))
     with open(os.path.join(work, "big.lst"), "w") as f:

@@ -6,6 +6,7 @@
 // Usage: slow_fs BACKING MOUNTPOINT MICROSECONDS CACHE_SECONDS COUNTS_FILE
 // CACHE_SECONDS is how long the kernel may keep names and attributes (0: not at all).
 #define FUSE_USE_VERSION 31
+#define _GNU_SOURCE  // renameat2
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -129,6 +130,16 @@ static int Access(const char* path, int mask) {
   return access(real, mask) == 0 ? 0 : -errno;
 }
 
+// For the benchmark's other program, which moves a folder while a run makes folders in it.
+static int Rename(const char* from, const char* to, unsigned int flags) {
+  char real_from[PATH_MAX];
+  char real_to[PATH_MAX];
+  Real(real_from, from);
+  Real(real_to, to);
+  Wait(kOther);
+  return renameat2(AT_FDCWD, real_from, AT_FDCWD, real_to, flags) == 0 ? 0 : -errno;
+}
+
 static const struct fuse_operations kOperations = {
     .init = Init,
     .getattr = GetAttr,
@@ -137,6 +148,7 @@ static const struct fuse_operations kOperations = {
     .readdir = ReadDir,
     .releasedir = ReleaseDir,
     .access = Access,
+    .rename = Rename,
 };
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "create/folder_plan.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/folder_rules.h"
 #include "platform/native_path.h"
@@ -17,13 +18,12 @@ uint64_t Hash(uint32_t parent, TextView name) {
   return hash ^ (hash >> 29);
 }
 
-// Calls `visit` with each name of `path` (an empty first one for a leading separator) and
-// where it ends, until it returns false.
+// Calls `visit` with each name of `path` from `start` on (an empty first one for a leading
+// separator) and where it ends, until it returns false.
 template <typename Visit>
-void ForEachName(TextView path, Visit visit) {
+void ForEachName(TextView path, size_t start, Visit visit) {
   size_t end = path.size();
   while (end > 0 && IsNativeSeparator(path[end - 1])) --end;  // "C:\" is "C:", "/" is ""
-  size_t start = 0;
   while (start <= end) {
     size_t stop = start;
     while (stop < end && !IsNativeSeparator(path[stop])) ++stop;
@@ -53,11 +53,18 @@ bool FolderPlan::NameIs(const Node& node, TextView name) const {
   return true;
 }
 
+void FolderPlan::CopyName(const Node& node, char16_t* out) const {
+  const uint8_t* stored = Stored(node);
+  if (node.name & kWideBit) {
+    for (size_t i = 0; i < stored[0]; ++i) out[i] = UnitAt(stored + 1, true, i);
+  } else {
+    std::copy(stored + 1, stored + 1 + stored[0], out);
+  }
+}
+
 void FolderPlan::NameOf(uint32_t node, Text* name) const {
-  const uint8_t* stored = Stored(nodes_[node]);
-  name->resize(stored[0]);
-  for (size_t i = 0; i < name->size(); ++i)
-    (*name)[i] = UnitAt(stored + 1, nodes_[node].name & kWideBit, i);
+  name->resize(Stored(nodes_[node])[0]);
+  CopyName(nodes_[node], name->data());
 }
 
 void FolderPlan::PathOf(uint32_t node, Text* path) const {
@@ -66,13 +73,26 @@ void FolderPlan::PathOf(uint32_t node, Text* path) const {
   path->assign(length, kNativeSeparator);
   size_t end = length - 1;  // the last separator stays only after a root written alone
   if (nodes_[node].parent != kTop) path->pop_back();
-  Text name;
   for (uint32_t n = node; n != kTop; n = nodes_[n].parent) {
-    NameOf(n, &name);
-    end -= name.size();
-    std::copy(name.begin(), name.end(), path->begin() + static_cast<ptrdiff_t>(end));
+    end -= Stored(nodes_[n])[0];
+    CopyName(nodes_[n], path->data() + end);
     if (end > 0) --end;
   }
+}
+
+void FolderPlan::PathOf(uint32_t node, Text* path, PathCursor* cursor) const {
+  const uint32_t parent = nodes_[node].parent;
+  const size_t name = Stored(nodes_[node])[0];
+  // Below a parent, a path is the parent's part and then the name: from one sibling to the
+  // next, only the name changes.
+  if (parent == kTop || parent != cursor->parent) {
+    PathOf(node, path);
+    cursor->parent = parent;
+    cursor->prefix = path->size() - name;
+    return;
+  }
+  path->resize(cursor->prefix + name);
+  CopyName(nodes_[node], path->data() + cursor->prefix);
 }
 
 std::string FolderPlan::MissingRootReason(uint32_t node) const {
@@ -127,7 +147,8 @@ uint32_t FolderPlan::AddChild(uint32_t parent, TextView name, uint32_t position)
   const size_t bytes = 1 + name.size() * (wide ? 2 : 1);
   if (block_used_ + bytes > kBlockSize) {
     if ((blocks_.size() + 1) * kBlockSize > kPlaceMask) return 0;  // past what a node can name
-    blocks_.push_back(std::make_unique<uint8_t[]>(kBlockSize));
+    // Not cleared first: names fill it, and the pages they do not reach are never touched.
+    blocks_.push_back(std::make_unique_for_overwrite<uint8_t[]>(kBlockSize));
     block_used_ = 0;
   }
   const size_t place = (blocks_.size() - 1) * kBlockSize + block_used_;
@@ -162,7 +183,27 @@ bool FolderPlan::Add(const PathResolver::Result& resolved, uint32_t position) {
   const TextView path = resolved.native;
   uint32_t node = kTop;
   bool past_root = false;
-  ForEachName(path, [&](TextView name, size_t end) {
+  size_t start = 0;
+  // Lines next to each other mostly begin with the same folders: as far as a line's text is
+  // the one before's, so are its folders, which need not be looked up name by name.
+  size_t kept = 0;
+  if (resolved.root == last_.root && resolved.drive == last_.drive &&
+      resolved.mapped == last_.mapped) {
+    // The deepest name of the line before that this line has too, up to a separator.
+    for (kept = last_.names.size(); kept > 0; --kept) {
+      const LastName& name = last_.names[kept - 1];
+      if (name.end <= path.size() &&
+          (name.end == path.size() || IsNativeSeparator(path[name.end])) &&
+          std::memcmp(path.data(), last_.path.data(), name.end * sizeof(char16_t)) == 0) {
+        node = name.node;
+        past_root = name.past_root;
+        start = name.end + 1;
+        break;
+      }
+    }
+  }
+  last_.names.resize(kept);
+  ForEachName(path, start, [&](TextView name, size_t end) {
     if (past_root && name.empty()) return true;  // "a//b" is "a/b"
     if (name.size() > kMaxName) return node = kTop, false;
     const uint32_t child = Child(node, name);
@@ -175,9 +216,17 @@ bool FolderPlan::Add(const PathResolver::Result& resolved, uint32_t position) {
         roots_.push_back({node, resolved.drive, resolved.mapped});
       }
     }
+    last_.names.push_back({end, node, past_root});
     return true;
   });
-  if (node == kTop) return false;
+  last_.path.assign(path);
+  last_.root = resolved.root;
+  last_.drive = resolved.drive;
+  last_.mapped = resolved.mapped;
+  if (node == kTop) {
+    last_.names.clear();
+    return false;
+  }
   if (!(nodes_[node].name & kListedBit)) {
     nodes_[node].name |= kListedBit;
     nodes_[node].position = position;
@@ -185,6 +234,9 @@ bool FolderPlan::Add(const PathResolver::Result& resolved, uint32_t position) {
   return true;
 }
 
-void FolderPlan::Seal() { std::vector<uint32_t>().swap(slots_); }
+void FolderPlan::Seal() {
+  std::vector<uint32_t>().swap(slots_);
+  last_ = {};
+}
 
 }  // namespace dirloom

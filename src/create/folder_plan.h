@@ -45,6 +45,14 @@ class FolderPlan {
   void NameOf(uint32_t node, Text* name) const;
   // The full native path; a root written alone keeps its separator ("/", "C:\").
   void PathOf(uint32_t node, Text* path) const;
+  // Where the last path built with a cursor leaves its parent's part.
+  struct PathCursor {
+    uint32_t parent = kTop;
+    size_t prefix = 0;
+  };
+  // The same for folders taken one after another, siblings mostly: `path` is the one the
+  // cursor's last call filled, untouched since, and only the part that differs is written.
+  void PathOf(uint32_t node, Text* path, PathCursor* cursor) const;
 
  private:
   struct Node {
@@ -64,6 +72,7 @@ class FolderPlan {
   // The arena grows by blocks that never move, so it never needs room for a copy of itself.
   static constexpr size_t kBlockSize = size_t{1} << 20;
 
+  void CopyName(const Node& node, char16_t* out) const;
   uint32_t Child(uint32_t parent, TextView name) const;
   uint32_t AddChild(uint32_t parent, TextView name, uint32_t position);
   bool NameIs(const Node& node, TextView name) const;
@@ -75,6 +84,19 @@ class FolderPlan {
   size_t block_used_ = kBlockSize;  // of the last block
   std::vector<uint32_t> slots_;     // node numbers; 0 marks a free slot
   std::vector<Root> roots_;
+  // The line added last, and the folders on its way, each with where its name ends.
+  struct LastName {
+    size_t end;
+    uint32_t node;
+    bool past_root;
+  };
+  struct {
+    Text path;
+    size_t root = 0;
+    char16_t drive = 0;
+    bool mapped = false;
+    std::vector<LastName> names;
+  } last_;
 };
 
 }  // namespace dirloom

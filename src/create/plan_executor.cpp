@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <queue>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
+#include "create/folder_timer.h"
 #include "platform/folder_rules.h"
 #include "platform/mutex.h"
 
@@ -27,10 +27,8 @@ constexpr char kMovedMeanwhile[] =
 
 // Folders held open at once; folders past it are named by their paths.
 constexpr size_t kMaxHeld = 256;
-// A folder that takes longer than this is on a slow system (a local disk takes tens of
-// microseconds). When most of the last folders were slow, the automatic count adds a
-// worker, so more calls are in flight; a few slow ones are a busy processor, not a share.
-constexpr double kSlowFolderMicroseconds = 250;
+// When most of the last folders were slow, the automatic count adds a worker, so more
+// calls are in flight; a few slow ones are a busy processor, not a share.
 constexpr int kSlowOfLast16 = 12;
 
 enum State : uint8_t { kPending, kExisting, kCreated, kFailed, kAboveRoots };
@@ -76,22 +74,25 @@ class ReadyFolders {
   ReadyFolders(const std::vector<uint32_t>& children, bool in_order)
       : children_(children), in_order_(in_order) {}
 
-  bool empty() const { return in_order_ ? ready_.empty() : ranges_.empty(); }
+  bool empty() const { return ranges_.empty(); }
 
   // Adds the folders in [begin, end) of the children, one parent's.
   void Push(uint32_t begin, uint32_t end) {
-    if (!in_order_) {
-      ranges_.push_back({begin, end});
-      return;
-    }
-    for (uint32_t i = begin; i < end; ++i) ready_.push(children_[i]);
+    ranges_.push_back({begin, end});
+    if (in_order_) std::push_heap(ranges_.begin(), ranges_.end(), Heap());
   }
 
   // The next folder, when there is one.
   uint32_t Pop(bool alone) {
     if (in_order_) {
-      const uint32_t node = ready_.top();
-      ready_.pop();
+      auto& [begin, end] = ranges_.front();
+      const uint32_t node = children_[begin];
+      if (++begin < end) {
+        SiftDown();
+      } else {
+        std::pop_heap(ranges_.begin(), ranges_.end(), Heap());
+        ranges_.pop_back();
+      }
       return node;
     }
     if (alone) {
@@ -107,10 +108,33 @@ class ReadyFolders {
   }
 
  private:
+  using Range = std::pair<uint32_t, uint32_t>;
+  // In order, the ranges are a heap by their first folders, the first in the plan on top.
+  struct FirstLater {
+    const std::vector<uint32_t>* children;
+    bool operator()(const Range& a, const Range& b) const {
+      return (*children)[a.first] > (*children)[b.first];
+    }
+  };
+  FirstLater Heap() const { return {&children_}; }
+  // Puts the top range, whose first folder went, in its place: most often it stays on top,
+  // the next of a parent's children being the next in the plan.
+  void SiftDown() {
+    const auto first = [&](size_t i) { return children_[ranges_[i].first]; };
+    for (size_t i = 0;;) {
+      size_t least = i;
+      for (const size_t child : {2 * i + 1, 2 * i + 2}) {
+        if (child < ranges_.size() && first(child) < first(least)) least = child;
+      }
+      if (least == i) return;
+      std::swap(ranges_[i], ranges_[least]);
+      i = least;
+    }
+  }
+
   const std::vector<uint32_t>& children_;
   const bool in_order_;
-  std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> ready_;
-  std::deque<std::pair<uint32_t, uint32_t>> ranges_;
+  std::deque<Range> ranges_;
 };
 
 class Executor {
@@ -216,6 +240,7 @@ class Executor {
   // One worker's buffers, kept from folder to folder.
   struct Buffers {
     Text path;
+    FolderPlan::PathCursor cursor;  // for `path`
     Text name;
     Text parent_path;
     Text parent_name;
@@ -259,32 +284,36 @@ class Executor {
   }
 
   void TakeFolders(bool calling_thread) DIRLOOM_EXCLUDES(mutex_) {
+    const bool timed = options_.jobs == kAutoJobs && !options_.would_create;
+    FolderTimer<> timer;
     Buffers buffers;
     MutexLock lock(mutex_);
     while (!stop_) {
       if (ready_.empty()) {
         if (outstanding_ == 0) break;
         lock.Wait(cv_);
+        timer.Skip();
         continue;
       }
       const uint32_t node = ready_.Pop(threads_.empty());
       const uint32_t parent = plan_.parent(node);
-      const auto held = held_.find(parent);
+      // Stays in the table until this folder is done with it: one lookup a folder.
+      const auto found = held_.find(parent);
+      Held* const held = found != held_.end() ? &found->second : nullptr;
       std::shared_ptr<HeldFolder> parent_held;
-      if (held != held_.end()) parent_held = held->second.folder;
+      if (held != nullptr) parent_held = held->folder;
       lock.Unlock();
 
-      const auto start = std::chrono::steady_clock::now();
+      if (timed) timer.Start();
       Outcome outcome = Handle(node, parent_held.get(), &buffers);
-      const std::chrono::duration<double, std::micro> took =
-          std::chrono::steady_clock::now() - start;
+      const std::optional<double> took = timed ? timer.Stop() : std::nullopt;
       parent_held.reset();
 
       lock.Lock();
-      std::shared_ptr<HeldFolder> closing = Release(parent);
+      std::shared_ptr<HeldFolder> closing = Release(parent, held);
       const size_t pushed = Finish(node, std::move(outcome));
       --outstanding_;
-      if (options_.jobs == kAutoJobs && !options_.would_create) Grow(took.count());
+      if (took) Grow(*took);
       if (outstanding_ == 0 || pushed > 1) {
         cv_.notify_all();
       } else if (pushed == 1) {
@@ -296,10 +325,12 @@ class Executor {
         Close(parent, std::move(closing));
         options_.progress(done, total_);
         lock.Lock();
+        timer.Skip();
       } else if (closing) {
         lock.Unlock();
         Close(parent, std::move(closing));
         lock.Lock();
+        timer.Skip();
       }
     }
   }
@@ -417,25 +448,26 @@ class Executor {
 
   // Adds a worker while folders take long and there is work waiting for one.
   void Grow(double microseconds) DIRLOOM_REQUIRES(mutex_) {
-    slow_ = static_cast<uint16_t>((slow_ << 1) | (microseconds > kSlowFolderMicroseconds));
-    if (std::popcount(slow_) >= kSlowOfLast16 && !ready_.empty() &&
+    const bool slow = microseconds > kSlowFolderMicroseconds;
+    slow_count_ += static_cast<int>(slow) - (slow_ >> 15);  // counted as bits come and go
+    slow_ = static_cast<uint16_t>((slow_ << 1) | slow);
+    if (slow_count_ >= kSlowOfLast16 && !ready_.empty() &&
         threads_.size() + 1 < static_cast<size_t>(kMaxAutoJobs) && !stop_) {
       Spawn();
     }
   }
 
   // The parent's hold, handed back when its last child is done with it.
-  std::shared_ptr<HeldFolder> Release(uint32_t parent) DIRLOOM_REQUIRES(mutex_) {
-    const auto held = held_.find(parent);
-    if (held == held_.end() || --held->second.waiting > 0) return nullptr;
-    std::shared_ptr<HeldFolder> folder = std::move(held->second.folder);
-    held_.erase(held);
+  std::shared_ptr<HeldFolder> Release(uint32_t parent, Held* held) DIRLOOM_REQUIRES(mutex_) {
+    if (held == nullptr || --held->waiting > 0) return nullptr;
+    std::shared_ptr<HeldFolder> folder = std::move(held->folder);
+    held_.erase(parent);
     held_count_.fetch_sub(1, std::memory_order_relaxed);
     return folder;
   }
 
   // Records how the folder ended; returns how many children became ready.
-  size_t Finish(uint32_t node, Outcome outcome) DIRLOOM_REQUIRES(mutex_) {
+  size_t Finish(uint32_t node, Outcome&& outcome) DIRLOOM_REQUIRES(mutex_) {
     done_ += !plan_.is_root(node);
     state_[node] = outcome.state;
     if (outcome.state == kFailed) {
@@ -492,7 +524,7 @@ class Executor {
   Outcome Handle(uint32_t node, const HeldFolder* parent, Buffers* buffers) {
     Text& path = buffers->path;
     Text& name = buffers->name;
-    plan_.PathOf(node, &path);
+    plan_.PathOf(node, &path, &buffers->cursor);
     plan_.NameOf(node, &name);
     const bool hold = WantsHold(node);
     Outcome outcome = HandleHeld(node, parent, hold, buffers);
@@ -591,6 +623,7 @@ class Executor {
   size_t workers_ DIRLOOM_GUARDED_BY(mutex_) = 1;  // the most there were at once
   // A bit for each of the last folders, set when it was slow.
   uint16_t slow_ DIRLOOM_GUARDED_BY(mutex_) = 0;
+  int slow_count_ DIRLOOM_GUARDED_BY(mutex_) = 0;  // its bits set
   std::exception_ptr error_ DIRLOOM_GUARDED_BY(mutex_);
   bool stop_ DIRLOOM_GUARDED_BY(mutex_) = false;
 };

@@ -85,11 +85,24 @@ FirstLine CollectPaths(Text file_text, PathList* collected, Text* refused_line,
   Text& text = collected->texts_.emplace_back(std::move(file_text));
   char16_t* const data = text.data();
   const size_t size = text.size();
-  uint16_t returns = 0;
-  size_t line_ends = 0;  // line feeds and lone carriage returns
-  for (size_t i = 0; i < size; ++i) {
-    returns |= Mask(data[i] == u'\r');
-    line_ends += (data[i] == u'\n') | (data[i] == u'\r' && (i + 1 == size || data[i + 1] != u'\n'));
+  // Line feeds and lone carriage returns: every return, less those before a feed. Counted
+  // without branches, in loops that run as vector code.
+  // Summed in 16-bit lanes, a block at a time, which hold a block's count.
+  size_t feeds = 0;
+  size_t returns = 0;
+  for (size_t block = 0; block < size; block += 0xFFFF) {
+    uint16_t block_feeds = 0;
+    uint16_t block_returns = 0;
+    for (size_t i = block; i < std::min(size, block + 0xFFFF); ++i) {
+      block_feeds += data[i] == u'\n';
+      block_returns += data[i] == u'\r';
+    }
+    feeds += block_feeds;
+    returns += block_returns;
+  }
+  size_t line_ends = feeds + returns;
+  if (returns != 0) {
+    for (size_t i = 0; i + 1 < size; ++i) line_ends -= (data[i] == u'\r') & (data[i + 1] == u'\n');
   }
   const bool any_return = returns != 0;
   // Room for every line at once: growing step by step would copy the places of a big list
@@ -149,11 +162,7 @@ void CleanPath(TextView collected_path, Text* out) {
   Text& path = *out;
   // Most paths hold none of the characters that go: then only the slashes turn, in a loop
   // without branches that the compiler can vectorize.
-  uint16_t dropped = 0;
-  for (const char16_t c : collected_path) {
-    dropped |= Mask(IsRemovedCharacter(c));
-  }
-  if (dropped == 0) {
+  if (!HasRemovedCharacter(collected_path)) {
     size_t first = 0;
     size_t end = collected_path.size();
     while (first < end && collected_path[first] == u' ') ++first;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/text.h"
@@ -14,12 +15,27 @@ namespace dirloom {
 inline constexpr char16_t kByteOrderMark = 0xFEFF;
 
 // Both separate folder names in a list's paths, on every system.
-inline bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+// Written with | rather than ||: the loops over whole paths that ask it run as vector code.
+inline bool IsSeparator(char16_t c) { return (c == u'\\') | (c == u'/'); }
 
 // The characters the creation run removes from a list's paths.
 inline constexpr char16_t kRemovedCharacters[] = u"?<>'\"";
 inline bool IsRemovedCharacter(char16_t c) {
   return c == u'?' || c == u'<' || c == u'>' || c == u'\'' || c == u'"';
+}
+// Whether any is in `text`. One flag per character, each a separate reduction without an
+// early exit: the compiler would fold a single test of the five into a scalar bit test.
+inline bool HasRemovedCharacter(TextView text) {
+  constexpr size_t kCount = sizeof(kRemovedCharacters) / sizeof(char16_t) - 1;
+  uint16_t found[kCount] = {};
+  for (const char16_t c : text) {
+    for (size_t k = 0; k < kCount; ++k) {
+      found[k] |= static_cast<uint16_t>(-(c == kRemovedCharacters[k]));
+    }
+  }
+  uint16_t any = 0;
+  for (const uint16_t f : found) any |= f;
+  return any != 0;
 }
 
 // Letters a to z in capitals; every other unit as it is.

@@ -29,6 +29,9 @@ TEST(FolderPlanTest, EachFolderOnceAndPrefixesApart) {
   EXPECT_EQ(add(u"/b/ab"), 1u);  // a prefix of a planned name is another name
   EXPECT_EQ(add(u"/b/abcd"), 1u);
   EXPECT_EQ(add(u"/b/abc"), 0u);
+  EXPECT_EQ(add(u"/b/abd"), 1u);  // the line before but for its last letter
+  EXPECT_EQ(add(u"/b/abd/x/y"), 2u);
+  EXPECT_EQ(add(u"/b/abd/x"), 0u);
   for (int i = 0; i < 600; ++i) add(u"/b/p" + ToText(i) + u"x");
   for (const Text short_name : {u"p", u"p1", u"p2", u"p3", u"p4", u"p5", u"p6", u"p7", u"p8"}) {
     EXPECT_EQ(add(u"/b/" + short_name), 1u) << ToUtf8(short_name);
@@ -38,6 +41,19 @@ TEST(FolderPlanTest, EachFolderOnceAndPrefixesApart) {
   EXPECT_EQ(root, u"/");
   EXPECT_TRUE(plan.is_root(1));
   EXPECT_EQ(plan.position(3), 1u);  // where "/t/below" was first named
+
+  // Paths built one after another with a cursor, siblings or not, are the same.
+  for (const bool backwards : {false, true}) {
+    FolderPlan::PathCursor cursor;
+    Text path;
+    Text alone;
+    for (uint32_t k = 1; k < plan.size(); ++k) {
+      const uint32_t node = backwards ? static_cast<uint32_t>(plan.size()) - k : k;
+      plan.PathOf(node, &path, &cursor);
+      plan.PathOf(node, &alone);
+      EXPECT_EQ(path, alone);
+    }
+  }
 }
 #endif
 
