@@ -309,9 +309,12 @@ class Executor {
   // at their listed places only if the folder still is when the run ends: another program
   // may move it meanwhile, taking them along. Which folder it was is kept, to tell then.
   void Close(uint32_t parent, std::shared_ptr<HeldFolder> closing) DIRLOOM_EXCLUDES(mutex_) {
-    if (!closing || options_.would_create) return;
-    const std::optional<FolderIdentity> identity = fs_.IdentityOf(*closing);
+    if (!closing) return;
+    std::optional<FolderIdentity> identity;
+    if (!options_.would_create) identity = fs_.IdentityOf(*closing);
     closing.reset();
+    // Counted until closed, not until let go: no other worker opens one past the cap meanwhile.
+    held_count_.fetch_sub(1, std::memory_order_relaxed);
     if (identity) {
       MutexLock lock(mutex_);
       held_were_.push_back({parent, *identity});
@@ -430,7 +433,6 @@ class Executor {
     if (held == held_.end() || --held->second.waiting > 0) return nullptr;
     std::shared_ptr<HeldFolder> folder = std::move(held->second.folder);
     held_.erase(held);
-    held_count_.fetch_sub(1, std::memory_order_relaxed);
     return folder;
   }
 
