@@ -118,9 +118,9 @@ class Executor {
   Executor(std::shared_ptr<const FolderPlan> plan, FileSystem& fs, const ExecuteOptions& options)
       : plan_(*plan),
         fs_(fs),
-        failures_(std::move(plan)),
         options_(options),
-        ready_(children_, options.would_create || options.jobs == 1) {}
+        ready_(children_, options.would_create || options.jobs == 1),
+        failures_(std::move(plan)) {}
 
   FolderFailures Run() DIRLOOM_EXCLUDES(mutex_) {
     const auto size = static_cast<uint32_t>(plan_.size());
