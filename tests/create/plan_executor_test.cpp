@@ -187,7 +187,9 @@ TEST_F(PlanExecutorTest, HoldsAreCappedAndAllLetGo) {
     EXPECT_TRUE(ExecutePlan(plan, fs, {jobs, {}, progress}).empty());
     EXPECT_EQ(fs.folders(), lines.size() + 1);
     EXPECT_LE(fs.peak(), 256);
-    if (jobs == 1) EXPECT_EQ(fs.peak(), 256);
+    if (jobs == 1) {
+      EXPECT_EQ(fs.peak(), 256);
+    }
     EXPECT_EQ(live_when_done, 0);
     EXPECT_EQ(fs.misdirected(), 0);
   }
