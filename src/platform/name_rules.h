@@ -22,6 +22,10 @@ inline bool IsRemovedCharacter(char16_t c) {
   return c == u'?' || c == u'<' || c == u'>' || c == u'\'' || c == u'"';
 }
 
+// `text` as the creation run cleans a path: without the characters it removes and the
+// spaces around.
+Text CleanedPath(TextView text);
+
 // Letters a to z in capitals; every other unit as it is.
 inline char16_t AsciiUpper(char16_t c) {
   return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
