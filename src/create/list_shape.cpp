@@ -320,19 +320,6 @@ ShapedList ShapeOutline(const std::vector<TextView>& lines, bool expand, uint64_
   return result;
 }
 
-// The folder `cell` names, as the creation run will clean it: without the characters it
-// removes and the spaces around.
-Text CellName(TextView cell) {
-  Text name;
-  for (const char16_t c : cell) {
-    if (!IsRemovedCharacter(c)) name.push_back(c);
-  }
-  const size_t first = name.find_first_not_of(u' ');
-  if (first == Text::npos) return Text();
-  name.resize(name.find_last_not_of(u' ') + 1);
-  return name.substr(first);
-}
-
 // Why the cell on `column` (from 0) of the row `reader` read last names no folder; empty
 // when it names `name`.
 std::string CellFault(const TableReader& reader, size_t column, TextView cell, TextView name) {
@@ -356,7 +343,7 @@ ShapedList ShapeTable(TextView text, const TableShape& table, uint64_t limit, bo
     result.first_line = table.root;
     return result;
   }
-  Text root = CellName(table.root);  // as the run will clean it, its separators as written
+  Text root = CleanedPath(table.root);  // as the run will clean it, its separators as written
   result.text = root + u'\n';
   if (!IsSeparator(root.back())) root.push_back(u'\\');
   TableReader reader(text,
@@ -396,7 +383,7 @@ ShapedList ShapeTable(TextView text, const TableShape& table, uint64_t limit, bo
     for (size_t k = first; k < width; ++k) {
       const TextView cell = cell_of(k);
       if (cell.empty()) break;  // the path ends here
-      Text name = CellName(cell);
+      Text name = CleanedPath(cell);
       const std::string why = CellFault(reader, column_of(k), cell, name);
       if (!why.empty()) return fault(column_of(k) + 1, why);
       names.push_back(std::move(name));

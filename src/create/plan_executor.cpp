@@ -142,9 +142,9 @@ class Executor {
   Executor(std::shared_ptr<const FolderPlan> plan, FileSystem& fs, const ExecuteOptions& options)
       : plan_(*plan),
         fs_(fs),
-        failures_(std::move(plan)),
         options_(options),
-        ready_(children_, options.would_create || options.jobs == 1) {}
+        ready_(children_, options.would_create || options.jobs == 1),
+        failures_(std::move(plan)) {}
 
   FolderFailures Run() DIRLOOM_EXCLUDES(mutex_) {
     const auto size = static_cast<uint32_t>(plan_.size());
@@ -340,9 +340,12 @@ class Executor {
   // at their listed places only if the folder still is when the run ends: another program
   // may move it meanwhile, taking them along. Which folder it was is kept, to tell then.
   void Close(uint32_t parent, std::shared_ptr<HeldFolder> closing) DIRLOOM_EXCLUDES(mutex_) {
-    if (!closing || options_.would_create) return;
-    const std::optional<FolderIdentity> identity = fs_.IdentityOf(*closing);
+    if (!closing) return;
+    std::optional<FolderIdentity> identity;
+    if (!options_.would_create) identity = fs_.IdentityOf(*closing);
     closing.reset();
+    // Counted until closed, not until let go: no other worker opens one past the cap meanwhile.
+    held_count_.fetch_sub(1, std::memory_order_relaxed);
     if (identity) {
       MutexLock lock(mutex_);
       held_were_.push_back({parent, *identity});
@@ -462,7 +465,6 @@ class Executor {
     if (held == nullptr || --held->waiting > 0) return nullptr;
     std::shared_ptr<HeldFolder> folder = std::move(held->folder);
     held_.erase(parent);
-    held_count_.fetch_sub(1, std::memory_order_relaxed);
     return folder;
   }
 

@@ -52,14 +52,7 @@ bool ListFirstLinePasses(TextView line) {
                    [](char16_t c) { return c == u' ' || IsRemovedCharacter(c); })) {
     return FirstLinePasses(line);
   }
-  Text cleaned;
-  for (const char16_t c : line) {
-    if (!IsRemovedCharacter(c)) cleaned.push_back(c);
-  }
-  const size_t first = cleaned.find_first_not_of(u' ');
-  if (first == Text::npos) return false;
-  cleaned.resize(cleaned.find_last_not_of(u' ') + 1);
-  return FirstLinePasses(TextView(cleaned).substr(first));
+  return FirstLinePasses(CleanedPath(line));
 }
 
 std::vector<TextView> SplitListLines(TextView text) {

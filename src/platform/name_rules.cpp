@@ -22,6 +22,17 @@ std::string Hex4(char16_t c) {
 
 }  // namespace
 
+Text CleanedPath(TextView text) {
+  Text cleaned;
+  for (const char16_t c : text) {
+    if (!IsRemovedCharacter(c)) cleaned.push_back(c);
+  }
+  const size_t first = cleaned.find_first_not_of(u' ');
+  if (first == Text::npos) return Text();
+  cleaned.resize(cleaned.find_last_not_of(u' ') + 1);
+  return cleaned.substr(first);
+}
+
 bool IsWindowsDeviceName(TextView name) {
   TextView base = name.substr(0, name.find(u'.'));
   while (!base.empty() && base.back() == u' ') base.remove_suffix(1);

@@ -38,6 +38,10 @@ inline bool HasRemovedCharacter(TextView text) {
   return any != 0;
 }
 
+// `text` as the creation run cleans a path: without the characters it removes and the
+// spaces around.
+Text CleanedPath(TextView text);
+
 // Letters a to z in capitals; every other unit as it is.
 inline char16_t AsciiUpper(char16_t c) {
   return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;

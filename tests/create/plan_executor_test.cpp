@@ -18,12 +18,14 @@
 
 #include "platform/folder_rules.h"
 #include "support/creation_fixture.h"
+#include "support/holding_file_system.h"
 #include "support/recording_file_system.h"
 
 namespace dirloom {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HoldingFileSystem;
 using testing::IsFolder;
 using testing::RecordingFileSystem;
 
@@ -159,6 +161,49 @@ TEST_F(PlanExecutorTest, WhatThrowsStopsEveryWorkerAndReachesTheCaller) {
       EXPECT_LE(throwing.calls, calls_at_throw + 8 * (jobs - 1));
     }
   }
+}
+
+// A run holds at most 256 folders open at once, whatever the number of workers, and lets go
+// of every one. A binary tree ten levels deep, listed level by level, has 512 folders with
+// children on its last level but one: in plan order, one worker does them all before their
+// children and fills the cap; several come near it, as their calls happen to end.
+TEST_F(PlanExecutorTest, HoldsAreCappedAndAllLetGo) {
+  std::vector<std::string> lines;
+  for (std::vector<std::string> level{"C:"}; level[0].size() < 2 + 2 * 10;) {
+    std::vector<std::string> next;
+    for (const std::string& parent : level) {
+      for (const char* name : {"\\0", "\\1"}) next.push_back(parent + name);
+    }
+    lines.insert(lines.end(), next.begin(), next.end());
+    level = std::move(next);
+  }
+  const FolderPlan plan = Plan(lines);
+  for (const int jobs : {1, 4}) {
+    SCOPED_TRACE(::testing::Message() << jobs << " workers");
+    HoldingFileSystem fs;
+    fs.AddFolder(drive_.Native());
+    int live_when_done = -1;  // at the last progress, all the workers are done
+    const auto progress = [&](size_t, size_t) { live_when_done = fs.live(); };
+    EXPECT_TRUE(ExecutePlan(plan, fs, {jobs, {}, progress}).empty());
+    EXPECT_EQ(fs.folders(), lines.size() + 1);
+    EXPECT_LE(fs.peak(), 256);
+    if (jobs == 1) {
+      EXPECT_EQ(fs.peak(), 256);
+    }
+    EXPECT_EQ(live_when_done, 0);
+    EXPECT_EQ(fs.misdirected(), 0);
+  }
+}
+
+// While the system's calls are slow, the automatic count adds workers.
+TEST_F(PlanExecutorTest, SlowCallsAddWorkers) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 64; ++i) lines.push_back("C:\\f" + std::to_string(i));
+  HoldingFileSystem fs(std::chrono::microseconds(400), 30);
+  fs.AddFolder(drive_.Native());
+  EXPECT_TRUE(ExecutePlan(Plan(lines), fs, {kAutoJobs, {}, {}}).empty());
+  EXPECT_EQ(fs.folders(), lines.size() + 1);
+  EXPECT_GT(fs.callers(), 1u);
 }
 
 #ifndef _WIN32

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -201,33 +202,6 @@ constexpr char kRootExample[] = "C:\\School";
 constexpr char kRootExample[] = "C:\\School or /srv/school";
 #endif
 
-// Takes the value of --columns, --separator or --columns-used; false when it is wrong.
-bool ParseTableOption(const std::string& name, const std::string& value, Options* options) {
-  if (name == "--columns") {
-    options->columns = FromUtf8(value);
-    return ListFirstLinePasses(*options->columns);
-  }
-  if (name == "--separator") {
-    options->separator = value == ","                      ? kCommaSeparator
-                         : value == ";"                    ? kSemicolonSeparator
-                         : value == "tab" || value == "\t" ? kTabSeparator
-                                                           : 0;
-    return options->separator != 0;
-  }
-  options->columns_used.clear();
-  for (size_t start = 0; start <= value.size();) {
-    const size_t end = std::min(value.find(',', start), value.size());
-    const std::string number = value.substr(start, end - start);
-    if (number.empty() || number.size() > 5 ||
-        number.find_first_not_of("0123456789") != std::string::npos || std::stoul(number) == 0) {
-      return false;
-    }
-    options->columns_used.push_back(std::stoul(number));
-    start = end + 1;
-  }
-  return true;
-}
-
 // Parses --drive's value; returns an error text, empty when it is good.
 std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* resolver) {
   const bool letter =
@@ -242,22 +216,84 @@ std::string AddDrive(const std::string& value, FileSystem& fs, PathResolver* res
   return {};
 }
 
-// Takes the value of an option given as "--name VALUE" or "--name=VALUE"; returns an error
-// text, empty when it is good.
-std::string OptionValue(const std::vector<std::string>& args, size_t* i, const std::string& name,
-                        std::string* value) {
-  const std::string& arg = args[*i];
-  if (arg == name) {
-    if (*i + 1 == args.size()) return name + " needs a value";
-    *value = args[++*i];
-  } else {
-    *value = arg.substr(name.size() + 1);
+// The options that take a value, given as "--name VALUE" or "--name=VALUE", with what
+// the value stands for in the message when it is missing.
+struct ValuedOption {
+  std::string_view name;
+  std::string_view what;
+};
+constexpr ValuedOption kValuedOptions[] = {
+    {"--columns", ""}, {"--columns-used", ""}, {"--separator", ""}, {"--report", ""},
+    {"--capture", ""}, {"--as", ""},           {"--output", ""},    {"--ext", " EXT"},
+    {"--jobs", " N"},  {"--drive", " X=DIR"},
+};
+
+// The option that takes a value which `arg` names, or null.
+const ValuedOption* FindValuedOption(std::string_view arg) {
+  for (const ValuedOption& option : kValuedOptions) {
+    if (arg.starts_with(option.name) &&
+        (arg.size() == option.name.size() || arg[option.name.size()] == '=')) {
+      return &option;
+    }
   }
-  return {};
+  return nullptr;
 }
 
-bool IsOption(const std::string& arg, const std::string& name) {
-  return arg == name || arg.rfind(name + "=", 0) == 0;
+// The number `digits` writes, 1 or more in at most `most` digits, or nothing.
+std::optional<int> CountingNumber(const std::string& digits, size_t most) {
+  if (digits.empty() || digits.size() > most ||
+      digits.find_first_not_of("0123456789") != std::string::npos || std::stoi(digits) < 1) {
+    return std::nullopt;
+  }
+  return std::stoi(digits);
+}
+
+// Takes the value of the option `name`; returns an error text, empty when it is good.
+std::string TakeOptionValue(std::string_view name, const std::string& value, FileSystem& fs,
+                            Options* options) {
+  if (name == "--columns") {
+    options->columns = FromUtf8(value);
+    if (ListFirstLinePasses(*options->columns)) return {};
+    return "--columns " + value + ": give the folder the rows go below as a full path, such as " +
+           kRootExample;
+  }
+  if (name == "--separator") {
+    options->separator = value == ","                      ? kCommaSeparator
+                         : value == ";"                    ? kSemicolonSeparator
+                         : value == "tab" || value == "\t" ? kTabSeparator
+                                                           : 0;
+    return options->separator != 0 ? "" : "--separator takes , ; or tab";
+  }
+  if (name == "--columns-used") {
+    options->columns_used.clear();
+    for (size_t start = 0; start <= value.size();) {
+      const size_t end = std::min(value.find(',', start), value.size());
+      const std::optional<int> number = CountingNumber(value.substr(start, end - start), 5);
+      if (!number) return "--columns-used takes column numbers from 1, such as 2,3";
+      options->columns_used.push_back(*number);
+      start = end + 1;
+    }
+    return {};
+  }
+  if (name == "--report") {
+    if (value != "json") return "--report takes json";
+    options->report.json = true;
+  } else if (name == "--ext") {
+    if (value.empty()) return "--ext needs an extension, such as txt or *";
+    options->arguments.extension = FromUtf8(value);
+  } else if (name == "--jobs") {
+    const std::optional<int> jobs = CountingNumber(value, 3);
+    if (!jobs) return "--jobs needs a number from 1 to 999";
+    options->jobs = *jobs;
+  } else if (name == "--drive") {
+    return AddDrive(value, fs, &options->resolver);
+  } else {  // a path: --capture, --as or --output
+    if (value.empty()) return std::string(name) + " needs a value";
+    (name == "--capture" ? options->capture.folder
+     : name == "--as"    ? options->capture.root
+                         : options->capture.output) = FromUtf8(value);
+  }
+  return {};
 }
 
 // The command-line program keeps no settings.
@@ -410,64 +446,25 @@ std::optional<Command> ParseOptions(const std::vector<std::string>& args, FileSy
       (arg == "--expand" ? options.shape.expand : options.shape.outline) = true;
     } else if (arg == "--columns" && capture) {
       options.capture.columns = true;
-    } else if (IsOption(arg, "--columns") || IsOption(arg, "--columns-used") ||
-               IsOption(arg, "--separator")) {
-      const std::string name = arg.substr(0, arg.find('='));
-      std::string value;
-      const std::string problem = OptionValue(args, &i, name, &value);
-      if (!problem.empty()) return WrongUsage{problem};
-      if (!ParseTableOption(name, value, &options)) {
-        return WrongUsage{name == "--columns" ? "--columns " + value +
-                                                    ": give the folder the rows go below as a "
-                                                    "full path, such as " +
-                                                    kRootExample
-                          : name == "--separator"
-                              ? "--separator takes , ; or tab"
-                              : "--columns-used takes column numbers from 1, such as 2,3"};
-      }
     } else if (arg == "--header") {
       options.header = true;
-    } else if (IsOption(arg, "--report")) {
-      std::string value;
-      const std::string problem = OptionValue(args, &i, "--report", &value);
-      if (!problem.empty() || value != "json") return WrongUsage{"--report takes json"};
-      options.report.json = true;
     } else if (arg == "--report-created") {
       options.report.created = true;
-    } else if (IsOption(arg, "--capture") || IsOption(arg, "--as") || IsOption(arg, "--output")) {
-      const std::string name = arg.substr(0, arg.find('='));
-      std::string value;
-      const std::string problem = OptionValue(args, &i, name, &value);
-      if (!problem.empty() || value.empty()) return WrongUsage{name + " needs a value"};
-      auto& field = name == "--capture" ? options.capture.folder
-                    : name == "--as"    ? options.capture.root
-                                        : options.capture.output;
-      field = FromUtf8(value);
     } else if (arg == "--utf16" || arg == "--all" || arg == "--force") {
       (arg == "--utf16" ? options.capture.utf16
        : arg == "--all" ? options.capture.hidden
                         : options.capture.force) = true;
-    } else if (IsOption(arg, "--ext")) {
+    } else if (const ValuedOption* option = FindValuedOption(arg)) {
       std::string value;
-      const std::string problem = OptionValue(args, &i, "--ext", &value);
-      if (!problem.empty()) return WrongUsage{problem + " EXT"};
-      if (value.empty()) return WrongUsage{"--ext needs an extension, such as txt or *"};
-      options.arguments.extension = FromUtf8(value);
-    } else if (IsOption(arg, "--jobs")) {
-      std::string value;
-      const std::string problem = OptionValue(args, &i, "--jobs", &value);
-      if (!problem.empty()) return WrongUsage{problem + " N"};
-      if (value.empty() || value.size() > 3 ||
-          value.find_first_not_of("0123456789") != std::string::npos || std::stoi(value) < 1) {
-        return WrongUsage{"--jobs needs a number from 1 to 999"};
+      if (arg.size() > option->name.size()) {
+        value = arg.substr(option->name.size() + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return WrongUsage{std::string(option->name) + " needs a value" + std::string(option->what)};
       }
-      options.jobs = std::stoi(value);
-    } else if (IsOption(arg, "--drive")) {
-      std::string value;
-      std::string problem = OptionValue(args, &i, "--drive", &value);
-      if (!problem.empty()) return WrongUsage{problem + " X=DIR"};
-      problem = AddDrive(value, fs, &options.resolver);
-      if (!problem.empty()) return WrongUsage{problem};
+      std::string problem = TakeOptionValue(option->name, value, fs, &options);
+      if (!problem.empty()) return WrongUsage{std::move(problem)};
     } else {
       return WrongUsage{"unknown option " + arg};
     }

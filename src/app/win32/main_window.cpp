@@ -8,6 +8,7 @@
 #include "platform/failure.h"
 #include "platform/windows/resource_ids.h"
 #include "platform/windows/system_message.h"
+#include "platform/windows/unique_handle.h"
 
 namespace dirloom {
 namespace {
@@ -266,10 +267,10 @@ void MainWindow::AddListColumn(TextView heading, double width_twips) {
 // A skin that can be read puts the window's controls in the system's visual style, as the
 // file browser shows them: Win32 has no style sheets.
 void MainWindow::ApplyStyleSheet(const Text& path) {
-  const HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  CloseHandle(file);
+  if (!UniqueFile(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {
+    return;
+  }
   EnumChildWindows(
       window_,
       [](HWND control, LPARAM) {

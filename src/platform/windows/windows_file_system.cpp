@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/failure.h"
 #include "platform/folder_rules.h"
 #include "platform/windows/system_message.h"
+#include "platform/windows/unique_handle.h"
 #include "platform/windows/wide_path.h"
 
 namespace dirloom {
@@ -53,17 +55,14 @@ class EmptyListing : public DirectoryListing {
 // error half-way raises Failure once what was listed before it is handed out.
 class FindListing : public DirectoryListing {
  public:
-  FindListing(HANDLE handle, const WIN32_FIND_DATAW& first, uint32_t mask, const Text& path)
-      : handle_(handle), data_(first), mask_(mask), path_(path) {}
-  ~FindListing() override { FindClose(handle_); }
-  FindListing(const FindListing&) = delete;
-  FindListing& operator=(const FindListing&) = delete;
+  FindListing(UniqueSearch search, const WIN32_FIND_DATAW& first, uint32_t mask, const Text& path)
+      : search_(std::move(search)), data_(first), mask_(mask), path_(path) {}
 
   DirEntry* Next() override {
     while (!done_) {
       if (pending_) {
         pending_ = false;
-      } else if (!FindNextFileW(handle_, &data_)) {
+      } else if (!FindNextFileW(search_.get(), &data_)) {
         const DWORD error = GetLastError();
         if (error != ERROR_NO_MORE_FILES) throw CannotList(path_, error);
         done_ = true;
@@ -80,27 +79,13 @@ class FindListing : public DirectoryListing {
   }
 
  private:
-  HANDLE handle_;
+  UniqueSearch search_;
   DirEntry entry_;
   WIN32_FIND_DATAW data_;
   uint32_t mask_;
   Text path_;
   bool pending_ = true;  // data_ holds the first entry, not yet returned
   bool done_ = false;
-};
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
 };
 
 int64_t Size(DWORD high, DWORD low) {
@@ -111,11 +96,11 @@ int64_t Size(DWORD high, DWORD low) {
 // take kind and length from its target, keeping the link's mark. A dangling link stays as
 // it is.
 void FollowLink(const std::wstring& path, FileStat* stat) {
-  const FileHandle target(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+  const UniqueFile target(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION info;
-  if (target.get() == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(target.get(), &info)) {
+  if (!target || !GetFileInformationByHandle(target.get(), &info)) {
     return;
   }
   stat->attributes = info.dwFileAttributes | kAttrReparsePoint;
@@ -150,14 +135,14 @@ std::unique_ptr<DirectoryListing> WindowsFileSystem::List(const Text& path, uint
   const auto wide = ToWidePath(path);
   if (!wide) return std::make_unique<EmptyListing>();
   WIN32_FIND_DATAW first;
-  const HANDLE handle =
-      FindFirstFileExW(wide->c_str(), FindExInfoBasic, &first, FindExSearchNameMatch, nullptr, 0);
-  if (handle == INVALID_HANDLE_VALUE) {
+  UniqueSearch search(
+      FindFirstFileExW(wide->c_str(), FindExInfoBasic, &first, FindExSearchNameMatch, nullptr, 0));
+  if (!search) {
     const DWORD error = GetLastError();
     if (MeansNothingThere(error)) return std::make_unique<EmptyListing>();
     throw CannotList(path, error);
   }
-  return std::make_unique<FindListing>(handle, first, mask, path);
+  return std::make_unique<FindListing>(std::move(search), first, mask, path);
 }
 
 CreateOutcome WindowsFileSystem::CreateFolder(const Text& path) {
@@ -191,10 +176,10 @@ std::string WindowsFileSystem::ReadBytes(const Text& path) {
   if (!wide)
     throw Failure(u"The path holds a NUL character.", {path, u"the path holds a NUL character"});
   // Others may go on reading, writing or deleting the file while we read it, as editors do.
-  const FileHandle file(CreateFileW(wide->c_str(), GENERIC_READ,
+  const UniqueFile file(CreateFileW(wide->c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) {
+  if (!file) {
     const DWORD error = GetLastError();
     throw CannotFailure(u"open", path, SystemMessage(error));
   }
