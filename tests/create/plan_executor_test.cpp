@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <utility>
 
 #include "platform/folder_rules.h"
@@ -53,18 +55,31 @@ class PlanExecutorTest : public testing::CreationFixture {
 struct Thrown {};
 
 // The real disk, but the call numbered `throw_at` throws.
+// Throws at its call `throw_at`, or when told to; every call after that is slow, so that
+// workers that did not stop would still be calling long after.
 struct ThrowingFileSystem : NativeFileSystem {
   FolderLook LookIn(const HeldFolder* parent, const Text& name, const Text& path,
                     bool hold) override {
-    if (++calls == throw_at) throw Thrown{};
+    Call();
     return NativeFileSystem::LookIn(parent, name, path, hold);
   }
   CreateOutcome CreateIn(const HeldFolder* parent, const Text& name, const Text& path,
                          std::unique_ptr<HeldFolder>* held) override {
-    if (++calls == throw_at) throw Thrown{};
+    Call();
     return NativeFileSystem::CreateIn(parent, name, path, held);
   }
+  void Call() {
+    if (thrown) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (++calls == throw_at) Throw();
+  }
+  void Throw() {
+    calls_at_throw = calls.load();
+    thrown = true;
+    throw Thrown{};
+  }
   std::atomic<int> calls{0};
+  std::atomic<bool> thrown{false};
+  std::atomic<int> calls_at_throw{0};
   int throw_at = 0;
 };
 
@@ -148,17 +163,15 @@ TEST_F(PlanExecutorTest, WhatThrowsStopsEveryWorkerAndReachesTheCaller) {
       SCOPED_TRACE(::testing::Message() << jobs << " workers, in progress: " << in_progress);
       ThrowingFileSystem throwing;
       throwing.throw_at = in_progress ? 0 : 50;
-      int progress_calls = 0;
-      int calls_at_throw = throwing.throw_at;
-      const auto progress = [&](size_t, size_t) {
-        if (!in_progress || ++progress_calls < 10) return;
-        calls_at_throw = throwing.calls;
-        throw Thrown{};
+      // Told on the calling thread, when it has made a folder: the first time past ten.
+      const auto progress = [&](size_t done, size_t) {
+        if (in_progress && done >= 10 && !throwing.thrown) throwing.Throw();
       };
       const ExecuteOptions options{jobs, {}, progress};
       EXPECT_THROW(ExecutePlan(plan, throwing, options), Thrown);
-      // The other workers end the folder they are on, and at most one more.
-      EXPECT_LE(throwing.calls, calls_at_throw + 8 * (jobs - 1));
+      // The other workers end the folder they are on and stop: a few calls, where workers
+      // going on would make hundreds.
+      EXPECT_LT(throwing.calls - throwing.calls_at_throw, 50);
     }
   }
 }
