@@ -223,8 +223,8 @@ TEST_F(PlanExecutorTest, SlowCallsAddWorkers) {
 // Another program moves or replaces a folder while the run makes folders in it through a
 // hold: every listed folder is at its listed place at the end all the same, or is named.
 TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
-  // top holds p0 alone, so its own check passes before anything moves; p0's folders are
-  // made through holds, and its last folder, a leaf, holds nothing that could tell.
+  // p0's folders are made through holds, and its last folder, a leaf, holds nothing that
+  // could tell.
   std::vector<std::string> lines{"C:\\top\\p0"};
   for (int i = 0; i < 480; ++i) {
     lines.push_back((i < 120 ? "C:\\top\\p0" : "C:\\p" + std::to_string(i / 120)) + "\\c" +
@@ -264,7 +264,8 @@ TEST_F(PlanExecutorTest, AFolderMovedMidRunIsMadeAgainWhereItIsListed) {
     CreateOutcome CreateIn(const HeldFolder* parent, const Text& name, const Text& path,
                            std::unique_ptr<HeldFolder>* held) override {
       if (path.ends_with(at) && !moved.exchange(true)) move(p0);
-      return NativeFileSystem::CreateIn(parent, name, path, held);
+      // top is not held, as a folder past the cap is not: only p0's check tells it went.
+      return NativeFileSystem::CreateIn(parent, name, path, name == u"top" ? nullptr : held);
     }
     std::function<void(const fs::path&)> move;
     Text at;
