@@ -11,7 +11,7 @@ DOCUMENTATION = r"""
 ---
 module: dirloom
 short_description: Create the folders that folder lists name
-version_added: "0.3.0"
+version_added: "0.4.0"
 description:
   - Creates every folder that the folder lists name, one path a line, missing parents
     first, with C(dirloom-cli) on the managed host. Folders that exist are left alone, and
