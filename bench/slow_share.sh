@@ -134,10 +134,15 @@ moved() { # LABEL EXISTING(0/1)
   if ((status != 0)) && [[ $(cat "$out") == Done. ]]; then echo "   $label: exit status $status"; fi
 }
 
-for cache in 1 0; do
-  "$work/slow_fs" "$backing" "$mount" "$delay" "$cache" "$counts" &
+# Mounts the slow share with CACHE seconds of kept names (0: none), and waits until it is up.
+mount_share() {
+  "$work/slow_fs" "$backing" "$mount" "$delay" "$1" "$counts" &
   fs_pid=$!
   for _ in $(seq 50); do mountpoint -q "$mount" && break; sleep 0.1; done
+}
+
+for cache in 1 0; do
+  mount_share "$cache"
   for existing in 0 1; do
     echo
     echo "== slow share: 2,110 folders (10 x 10 x 20), $((delay / 1000)) ms per call," \
@@ -151,9 +156,7 @@ for cache in 1 0; do
 done
 
 for cache in 1 0; do
-  "$work/slow_fs" "$backing" "$mount" "$delay" "$cache" "$counts" &
-  fs_pid=$!
-  for _ in $(seq 50); do mountpoint -q "$mount" && break; sleep 0.1; done
+  mount_share "$cache"
   for existing in 0 1; do
     echo
     echo "== slow share, grade-3 moved by another program during the run: 2,110 folders," \
