@@ -2,10 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#ifndef DIRLOOM_VERSION
-#define DIRLOOM_VERSION "0.0.0"
-#endif
-
 namespace dirloom {
 namespace {
 
